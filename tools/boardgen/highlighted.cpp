@@ -146,40 +146,45 @@ void AddDSub(TScene& scene, const QRectF& body) {
   QPainterPath silhouette;
   silhouette.addRoundedRect(body, 2.0, 2.0);
   scene.Add(silhouette, 6.0, [=](QPainter& p) {
-    for (int i = 0; i < 19; ++i) DrawJoint(p, QPointF(body.left() - 3.5, body.top() + 14 + i * 8.8), 1.5);
-    for (int i = 0; i < 18; ++i) DrawJoint(p, QPointF(body.left() + 3.0, body.top() + 18.4 + i * 8.8), 1.5);
-    // Black insulator behind the metal shell.
-    QLinearGradient ins(body.topLeft(), body.topRight());
-    ins.setColorAt(0, QColor(22, 22, 24));
-    ins.setColorAt(1, QColor(46, 46, 50));
-    p.setPen(Qt::NoPen);
+    const QRectF insulator(body.left() + 6.0, body.top() + 4.0, body.width() - 14.0, body.height() - 8.0);
+    // Pin tails bent down into two staggered rows of joints.
+    for (int i = 0; i < 37; ++i) {
+      const bool outer = i < 19;
+      const double y = body.top() + (outer ? 14.0 + i * 8.8 : 18.4 + (i - 19) * 8.8);
+      const QPointF joint(outer ? body.left() - 3.5 : body.left() + 2.5, y);
+      DrawJoint(p, joint, 1.5);
+      p.fillRect(QRectF(joint.x(), y - 0.45, insulator.left() - joint.x() + 1.0, 0.9), QColor(170, 172, 170));
+    }
+    QLinearGradient ins(insulator.topLeft(), insulator.topRight());
+    ins.setColorAt(0, QColor(40, 40, 44));
+    ins.setColorAt(0.4, QColor(58, 58, 62));
+    ins.setColorAt(1, QColor(22, 22, 24));
+    p.setPen(QPen(QColor(12, 12, 14), 0.5));
     p.setBrush(ins);
-    p.drawRect(QRectF(body.left() + 5.5, body.top() + 9.0, 9.0, body.height() - 18.0));
-    // The shell's top face and its flange against the bracket.
-    const QRectF shell(body.left() + 13.5, body.top(), body.width() - 13.5, body.height());
-    QLinearGradient g(shell.topLeft(), shell.topRight());
-    g.setColorAt(0, QColor(132, 136, 140));
-    g.setColorAt(0.35, QColor(222, 224, 226));
-    g.setColorAt(0.7, QColor(176, 180, 184));
-    g.setColorAt(1, QColor(104, 108, 112));
-    p.setPen(QPen(QColor(80, 82, 86), 0.6));
+    p.drawRoundedRect(insulator, 1.5, 1.5);
+    // The shell's flange, pressed against the bracket.
+    const QRectF flange(insulator.right(), body.top(), body.right() - insulator.right(), body.height());
+    QLinearGradient g(flange.topLeft(), flange.topRight());
+    g.setColorAt(0, QColor(150, 154, 158));
+    g.setColorAt(0.4, QColor(232, 234, 236));
+    g.setColorAt(1, QColor(112, 116, 120));
+    p.setPen(QPen(QColor(80, 82, 86), 0.5));
     p.setBrush(g);
-    p.drawRoundedRect(shell, 2.0, 2.0);
-    p.setPen(QPen(QColor(250, 250, 250, 140), 0.5));
-    p.drawLine(QPointF(shell.left() + 5.0, shell.top() + 12), QPointF(shell.left() + 5.0, shell.bottom() - 12));
+    p.drawRoundedRect(flange, 1.2, 1.2);
     p.setPen(Qt::NoPen);
-    for (double y : {body.top() + 8.0, body.bottom() - 8.0}) {
-      const QPointF c(shell.center().x() - 1.0, y);
+    for (double y : {body.top() + 9.0, body.bottom() - 9.0}) {
+      const QPointF c(insulator.center().x(), y);
       QRadialGradient nut(c + QPointF(-1.5, -1.5), 6.0);
-      nut.setColorAt(0, QColor(240, 236, 200));
-      nut.setColorAt(1, QColor(140, 128, 80));
+      nut.setColorAt(0, QColor(236, 236, 230));
+      nut.setColorAt(1, QColor(120, 122, 118));
       p.setBrush(nut);
       QPolygonF hex;
-      for (int k = 0; k < 6; ++k) hex << c + QPointF(4.6 * std::cos(k * M_PI / 3), 4.6 * std::sin(k * M_PI / 3));
+      for (int k = 0; k < 6; ++k) hex << c + QPointF(4.4 * std::cos(k * M_PI / 3), 4.4 * std::sin(k * M_PI / 3));
       p.drawPolygon(hex);
-      p.setBrush(QColor(50, 50, 46));
-      p.drawEllipse(c, 1.8, 1.8);
+      p.setBrush(QColor(40, 40, 38));
+      p.drawEllipse(c, 1.7, 1.7);
     }
+    FillTextUp(p, "DC-37P", 4.2, insulator.center().x() + 1.5, body.center().y() + 10.0, QColor(150, 150, 146, 200));
   });
 }
 

@@ -68,6 +68,12 @@ void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& mar
     const QRectF top = body.adjusted(0.9, 0.9, -0.9, -0.9);
     p.setBrush(Vertical(top, QColor(40, 40, 44), QColor(24, 24, 27)));
     p.drawRoundedRect(top, 0.8, 0.8);
+    QLinearGradient sheen(top.topLeft(), top.bottomRight());
+    sheen.setColorAt(0, QColor(255, 255, 255, 0));
+    sheen.setColorAt(0.3, QColor(255, 255, 255, 16));
+    sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
+    p.setBrush(sheen);
+    p.drawRoundedRect(top, 0.8, 0.8);
     p.setBrush(QColor(14, 14, 16));
     p.drawPie(QRectF(body.left() - 2.6, body.center().y() - 2.6, 5.2, 5.2), -90 * 16, 180 * 16);
     p.setBrush(QColor(36, 36, 40));

@@ -107,6 +107,31 @@ void CastShadows(QImage& hi, const TScene& scene) {
   }
 }
 
+// A lens is never quite sharp: a third of each pixel comes from a 3 x 3
+// binomial blur around it.
+QImage Soften(const QImage& in) {
+  QImage out = in;
+  const int w = in.width(), h = in.height();
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      int sum[3] = {0, 0, 0};
+      for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+          const QRgb c = in.pixel(std::clamp(x + i, 0, w - 1), std::clamp(y + j, 0, h - 1));
+          const int weight = (i == 0 ? 2 : 1) * (j == 0 ? 2 : 1);
+          sum[0] += qRed(c) * weight;
+          sum[1] += qGreen(c) * weight;
+          sum[2] += qBlue(c) * weight;
+        }
+      const QRgb c = in.pixel(x, y);
+      auto mix = [](int own, int blurred) { return (own * 2 * 16 + blurred + 24) / 48; };
+      row[x] = qRgb(mix(qRed(c), sum[0]), mix(qGreen(c), sum[1]), mix(qBlue(c), sum[2]));
+    }
+  }
+  return out;
+}
+
 // Averages each kScale x kScale block, then lights the picture as a lamp
 // above the upper left would, with a little sensor noise.
 QImage Develop(const QImage& hi) {
@@ -129,7 +154,7 @@ QImage Develop(const QImage& hi) {
       const float du = u - 0.42f, dv = v - 0.45f;
       const float vignette = 1.0f - 0.30f * (du * du + dv * dv);
       const float lamp = 1.10f - 0.20f * (0.65f * u + 0.35f * v);
-      const float glare = 14.0f * std::exp(-((u - 0.28f) * (u - 0.28f) + (v - 0.22f) * (v - 0.22f)) / 0.045f);
+      const float glare = 20.0f * std::exp(-((u - 0.30f) * (u - 0.30f) + (v - 0.25f) * (v - 0.25f)) / 0.06f);
       const float light = vignette * lamp;
       const float grain = float(HashUnit(uint64_t(x), uint64_t(y), kSeed + 9) - 0.5) * 5.0f;
       const float tint = float(HashUnit(uint64_t(x), uint64_t(y), kSeed + 10) - 0.5) * 2.5f;
@@ -138,7 +163,7 @@ QImage Develop(const QImage& hi) {
                     ch(b * n * light * 0.95f + glare * 0.9f + grain - tint));
     }
   }
-  return out;
+  return Soften(out);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace boardgen {
 
 namespace {
 
-const QColor kMask(30, 100, 58);
-const QColor kCopperUnderMask(66, 140, 70);
+const QColor kMask(26, 88, 52);
+const QColor kCopperUnderMask(66, 130, 66);
 const QColor kLaminate(150, 146, 92);
 constexpr double kBoardRight = 592.0;
 constexpr double kBodyBottom = 311.0;
