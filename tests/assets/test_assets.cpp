@@ -79,8 +79,12 @@ QMap<QString, QRect> FormHighlights(const QString& path) {
   return out;
 }
 
-bool IsFrameGreen(QRgb c) { return qGreen(c) > 200 && qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; }
-bool IsPotBlue(QRgb c) { return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 30; }
+bool IsFrameGreen(QRgb c) {
+  return qGreen(c) > 200 && qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60;
+}
+bool IsPotBlue(QRgb c) {
+  return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 30;
+}
 
 struct JpegFacts {
   bool ok = false;
@@ -105,7 +109,8 @@ JpegFacts ReadJpegHeader(const QByteArray& data) {
     return JpegFacts{};
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   facts = JpegFacts{true,
                     int(info.image_width),
@@ -158,12 +163,12 @@ class TestAssets : public QObject {
     QVERIFY(bmp.size() > 54);
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     QCOMPARE(Le(bmp, 2, 4), quint32(bmp.size()));
-    QCOMPARE(Le(bmp, 14, 4), 40u);                       // BITMAPINFOHEADER
-    QCOMPARE(qint32(Le(bmp, 18, 4)), 50);                // width
-    QCOMPARE(std::abs(qint32(Le(bmp, 22, 4))), 30);      // height
-    QCOMPARE(Le(bmp, 28, 2), 8u);                        // bits per pixel
-    QCOMPARE(Le(bmp, 30, 4), 0u);                        // uncompressed
-    QCOMPARE(Le(bmp, 46, 4), 10u);                       // palette colours
+    QCOMPARE(Le(bmp, 14, 4), 40u);                        // BITMAPINFOHEADER
+    QCOMPARE(qint32(Le(bmp, 18, 4)), 50);                 // width
+    QCOMPARE(std::abs(qint32(Le(bmp, 22, 4))), 30);       // height
+    QCOMPARE(Le(bmp, 28, 2), 8u);                         // bits per pixel
+    QCOMPARE(Le(bmp, 30, 4), 0u);                         // uncompressed
+    QCOMPARE(Le(bmp, 46, 4), 10u);                        // palette colours
     QCOMPARE(Le(bmp, 10, 4), quint32(14 + 40 + 10 * 4));  // pixels right after the palette
 
     QImage image;
@@ -236,7 +241,8 @@ class TestAssets : public QObject {
       for (const QString& file : kGenerated) {
         const QByteArray made = ReadAll(dir.filePath(file));
         QVERIFY2(!made.isEmpty(), qPrintable(file));
-        QVERIFY2(made == ReadAll(kAssets + "/" + file), qPrintable(file + " differs from the committed file"));
+        QVERIFY2(made == ReadAll(kAssets + "/" + file),
+                 qPrintable(file + " differs from the committed file"));
       }
     }
   }

@@ -28,6 +28,10 @@ struct TArtwork {
   std::vector<std::function<void(QPainter&)>> Legends;
 };
 
+// The resistors and capacitors, and the silkscreen legends (legends.cpp).
+void AddPassives(TArtwork& art);
+void AddLegends(TArtwork& art);
+
 // Lays out the whole card: parts, the copper between them and the legends.
 TArtwork Populate();
 

@@ -69,9 +69,10 @@ std::vector<QRectF> OutlinesOf(const QString& highlight) {
 
 const std::vector<QString>& HighlightNames() {
   static const std::vector<QString> names = {
-      "AutoHighlight",        "BaseHighlight",      "TriggerHighlight",    "ADHighlight1", "IRQHighlight",
-      "DIOHighlight0",        "IRQSHighlight",      "ClockHighlight",      "DIOHighlight1",
-      "CalibOffsetHighlight", "CalibGainHighlight", "CalibCheckHighlight", "ADHighlight2"};
+      "AutoHighlight", "BaseHighlight",        "TriggerHighlight",   "ADHighlight1",
+      "IRQHighlight",  "DIOHighlight0",        "IRQSHighlight",      "ClockHighlight",
+      "DIOHighlight1", "CalibOffsetHighlight", "CalibGainHighlight", "CalibCheckHighlight",
+      "ADHighlight2"};
   return names;
 }
 

@@ -24,7 +24,7 @@ struct Part {
   QString Highlight;   // objectName of the highlight that marks this part
   QString Designator;  // silkscreen reference: "JP1", "SW1", "RP1", "J1"
   PartKind Kind;
-  QRectF Outline;  // the part's body, picture pixels
+  QRectF Outline;   // the part's body, picture pixels
   int Columns = 0;  // header pins across
   int Rows = 0;     // header pins down
   // Header shunts: one entry per shunt, the index of its first pin (row-major)

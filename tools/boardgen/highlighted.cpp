@@ -35,7 +35,8 @@ void Shunt(QPainter& p, const QRectF& r, bool blue) {
   p.drawRoundedRect(r, 1.0, 1.0);
   p.setPen(Qt::NoPen);
   p.setBrush(base.darker(140));
-  p.drawRoundedRect(r.adjusted(r.width() * 0.3, r.height() * 0.3, -r.width() * 0.3, -r.height() * 0.3), 0.6, 0.6);
+  p.drawRoundedRect(r.adjusted(r.width() * 0.3, r.height() * 0.3, -r.width() * 0.3, -r.height() * 0.3), 0.6,
+                    0.6);
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ void AddDipSwitch(TScene& scene, const QRectF& body, unsigned onMask) {
       p.setBrush(QColor(14, 22, 48));
       p.drawRect(slot);
       const bool on = (onMask >> i) & 1u;
-      const QRectF knob(slot.left() + 0.5, on ? slot.top() + 0.5 : slot.bottom() - 5.0, slot.width() - 1.0, 4.5);
+      const QRectF knob(slot.left() + 0.5, on ? slot.top() + 0.5 : slot.bottom() - 5.0, slot.width() - 1.0,
+                        4.5);
       QLinearGradient k(knob.topLeft(), knob.bottomLeft());
       k.setColorAt(0, QColor(252, 252, 250));
       k.setColorAt(1, QColor(196, 198, 200));
@@ -179,12 +181,14 @@ void AddDSub(TScene& scene, const QRectF& body) {
       nut.setColorAt(1, QColor(120, 122, 118));
       p.setBrush(nut);
       QPolygonF hex;
-      for (int k = 0; k < 6; ++k) hex << c + QPointF(4.4 * std::cos(k * M_PI / 3), 4.4 * std::sin(k * M_PI / 3));
+      for (int k = 0; k < 6; ++k)
+        hex << c + QPointF(4.4 * std::cos(k * M_PI / 3), 4.4 * std::sin(k * M_PI / 3));
       p.drawPolygon(hex);
       p.setBrush(QColor(40, 40, 38));
       p.drawEllipse(c, 1.7, 1.7);
     }
-    FillTextUp(p, "DC-37P", 4.2, insulator.center().x() + 1.5, body.center().y() + 10.0, QColor(150, 150, 146, 200));
+    FillTextUp(p, "DC-37P", 4.2, insulator.center().x() + 1.5, body.center().y() + 10.0,
+               QColor(150, 150, 146, 200));
   });
 }
 

@@ -86,19 +86,22 @@ const std::vector<TLegend>& Legends() {
 
 void AddPassives(TArtwork& art) {
   TScene& s = art.Parts;
-  static const int kBands[][3] = {{1, 0, 3}, {4, 7, 2}, {2, 2, 1}, {1, 0, 2}, {3, 3, 2}, {1, 0, 4}, {4, 7, 3}, {2, 2, 2}};
-  for (int i = 0; i < 3; ++i) AddResistor(s, QPointF(404, 104 + 10 * i), QPointF(428, 104 + 10 * i), kBands[i]);
-  for (int i = 0; i < 3; ++i) AddResistor(s, QPointF(436, 108 + 8 * i), QPointF(460, 108 + 8 * i), kBands[3 + i]);
+  static const int kBands[][3] = {{1, 0, 3}, {4, 7, 2}, {2, 2, 1}, {1, 0, 2},
+                                  {3, 3, 2}, {1, 0, 4}, {4, 7, 3}, {2, 2, 2}};
+  for (int i = 0; i < 3; ++i)
+    AddResistor(s, QPointF(404, 104 + 10 * i), QPointF(428, 104 + 10 * i), kBands[i]);
+  for (int i = 0; i < 3; ++i)
+    AddResistor(s, QPointF(436, 108 + 8 * i), QPointF(460, 108 + 8 * i), kBands[3 + i]);
   AddResistor(s, QPointF(550, 128), QPointF(550, 152), kBands[6]);
   AddResistor(s, QPointF(558, 128), QPointF(558, 152), kBands[7]);
   AddResistor(s, QPointF(214, 62), QPointF(214, 86), kBands[1]);
   AddResistor(s, QPointF(222, 62), QPointF(222, 86), kBands[2]);
   const std::vector<std::pair<QRectF, bool>> decoupled = {
-      {QRectF(318, 136, 160, 42), true}, {QRectF(24, 22, 96, 42), true},  {QRectF(326, 258, 80, 20), false},
-      {QRectF(430, 258, 80, 20), false}, {QRectF(24, 100, 64, 20), true}, {QRectF(110, 100, 56, 20), false},
-      {QRectF(188, 100, 56, 20), true},  {QRectF(24, 150, 80, 20), false}, {QRectF(126, 150, 80, 20), true},
-      {QRectF(244, 18, 64, 20), true},   {QRectF(230, 150, 56, 20), false},
-      {QRectF(24, 204, 80, 20), true},   {QRectF(126, 204, 56, 20), false}};
+      {QRectF(318, 136, 160, 42), true}, {QRectF(24, 22, 96, 42), true},    {QRectF(326, 258, 80, 20), false},
+      {QRectF(430, 258, 80, 20), false}, {QRectF(24, 100, 64, 20), true},   {QRectF(110, 100, 56, 20), false},
+      {QRectF(188, 100, 56, 20), true},  {QRectF(24, 150, 80, 20), false},  {QRectF(126, 150, 80, 20), true},
+      {QRectF(244, 18, 64, 20), true},   {QRectF(230, 150, 56, 20), false}, {QRectF(24, 204, 80, 20), true},
+      {QRectF(126, 204, 56, 20), false}};
   for (const auto& [body, blue] : decoupled) {
     const double x = body.right() + 6.5;
     AddCeramic(s, QPointF(x, body.center().y() - 4), QPointF(x, body.center().y() + 4), blue);

@@ -59,7 +59,8 @@ void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& mar
       const QPointF c = ChipPin(body, pins, i);
       DrawJoint(p, c, 1.7);
       const bool bottom = i < pins / 2;
-      Leg(p, bottom ? QRectF(c.x() - 0.9, body.bottom() - 0.5, 1.8, 3.1) : QRectF(c.x() - 0.9, body.top() - 2.6, 1.8, 3.1));
+      Leg(p, bottom ? QRectF(c.x() - 0.9, body.bottom() - 0.5, 1.8, 3.1)
+                    : QRectF(c.x() - 0.9, body.top() - 2.6, 1.8, 3.1));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(Vertical(body, kEpoxy.lighter(135), kEpoxy.darker(125)));
@@ -81,14 +82,15 @@ void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& mar
     const double size = std::min(5.6, body.height() / (marking.size() + 1.2));
     double y = body.center().y() - (marking.size() - 1) * size * 0.6 + size * 0.36;
     for (const QString& line : marking) {
-      FillText(p, line, size, body.center().x() + 2.0, y, kMarking, TAlign::Center, &line == &marking.front());
+      FillText(p, line, size, body.center().x() + 2.0, y, kMarking, TAlign::Center,
+               &line == &marking.front());
       y += size * 1.2;
     }
   });
 }
 
 void AddResistor(TScene& scene, QPointF a, QPointF b, const int bands[3]) {
-  static const QColor kBand[10] = {QColor(20, 20, 20),  QColor(110, 60, 30), QColor(200, 30, 30),
+  static const QColor kBand[10] = {QColor(20, 20, 20),   QColor(110, 60, 30),  QColor(200, 30, 30),
                                    QColor(230, 120, 20), QColor(230, 200, 30), QColor(30, 140, 50),
                                    QColor(30, 60, 190),  QColor(130, 50, 160), QColor(128, 128, 128),
                                    QColor(240, 240, 240)};
@@ -124,7 +126,8 @@ void AddResistor(TScene& scene, QPointF a, QPointF b, const int bands[3]) {
 void AddCeramic(TScene& scene, QPointF a, QPointF b, bool blue) {
   const QPointF mid = (a + b) / 2;
   const bool upright = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
-  const QRectF r = upright ? QRectF(mid.x() - 2.3, mid.y() - 3.8, 4.6, 7.6) : QRectF(mid.x() - 3.8, mid.y() - 2.3, 7.6, 4.6);
+  const QRectF r = upright ? QRectF(mid.x() - 2.3, mid.y() - 3.8, 4.6, 7.6)
+                           : QRectF(mid.x() - 3.8, mid.y() - 2.3, 7.6, 4.6);
   scene.Add(RoundRect(r, 2.0), 3.5, [=](QPainter& p) {
     DrawJoint(p, a, 1.7);
     DrawJoint(p, b, 1.7);
@@ -135,7 +138,8 @@ void AddCeramic(TScene& scene, QPointF a, QPointF b, bool blue) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(r, 2.0, 2.0);
-    if (!upright) FillText(p, "104", 2.6, r.center().x(), r.center().y() + 1.0, QColor(20, 20, 20, 150), TAlign::Center);
+    if (!upright)
+      FillText(p, "104", 2.6, r.center().x(), r.center().y() + 1.0, QColor(20, 20, 20, 150), TAlign::Center);
   });
 }
 
@@ -166,7 +170,8 @@ void AddElectrolytic(TScene& scene, QPointF c, double radius, const QString& val
 }
 
 void AddTantalum(TScene& scene, QPointF c, bool vertical) {
-  const QRectF r = vertical ? QRectF(c.x() - 3.0, c.y() - 4.0, 6.0, 8.0) : QRectF(c.x() - 4.0, c.y() - 3.0, 8.0, 6.0);
+  const QRectF r =
+      vertical ? QRectF(c.x() - 3.0, c.y() - 4.0, 6.0, 8.0) : QRectF(c.x() - 4.0, c.y() - 3.0, 8.0, 6.0);
   QPainterPath shape;
   shape.addEllipse(r);
   scene.Add(shape, 4.0, [=](QPainter& p) {

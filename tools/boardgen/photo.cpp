@@ -51,7 +51,8 @@ void TextureBoard(QImage& hi) {
   const int gw = hi.width() / kCell + 2, gh = hi.height() / kCell + 2;
   std::vector<float> grid(size_t(gw) * size_t(gh));
   for (int y = 0; y < gh; ++y)
-    for (int x = 0; x < gw; ++x) grid[size_t(y * gw + x)] = float(HashUnit(uint64_t(x), uint64_t(y), kSeed) - 0.5);
+    for (int x = 0; x < gw; ++x)
+      grid[size_t(y * gw + x)] = float(HashUnit(uint64_t(x), uint64_t(y), kSeed) - 0.5);
   for (int y = 0; y < hi.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(hi.scanLine(y));
     const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
@@ -65,7 +66,8 @@ void TextureBoard(QImage& hi) {
       const int gx = int(fx);
       const float tx = fx - float(gx);
       auto g = [&](int i, int j) { return grid[size_t((gy + j) * gw + gx + i)]; };
-      const float slow = (g(0, 0) * (1 - tx) + g(1, 0) * tx) * (1 - ty) + (g(0, 1) * (1 - tx) + g(1, 1) * tx) * ty;
+      const float slow =
+          (g(0, 0) * (1 - tx) + g(1, 0) * tx) * (1 - ty) + (g(0, 1) * (1 - tx) + g(1, 1) * tx) * ty;
       const float fibre = float(HashUnit(uint64_t(x / 3), uint64_t(y), kSeed + 1) - 0.5) * 0.5f +
                           float(HashUnit(uint64_t(x), uint64_t(y / 3), kSeed + 2) - 0.5) * 0.5f;
       const float grain = float(HashUnit(uint64_t(x), uint64_t(y), kSeed + 3) - 0.5);

@@ -16,7 +16,9 @@ using boardlayout::kPinPitch;
 const QColor kSilk(234, 236, 226);
 constexpr double kFingerTop = 315.0;
 
-double FingerX(int i) { return 310.0 + kPinPitch * i; }
+double FingerX(int i) {
+  return 310.0 + kPinPitch * i;
+}
 
 struct TChip {
   const char* Designator;
@@ -73,8 +75,8 @@ QPolygonF Route(QPointF a, QPointF b, double channel) {
     poly << b;
     return poly;
   }
-  poly << QPointF(a.x(), channel - ua * k) << QPointF(a.x() + s * k, channel) << QPointF(b.x() - s * k, channel)
-       << QPointF(b.x(), channel + ub * k) << b;
+  poly << QPointF(a.x(), channel - ua * k) << QPointF(a.x() + s * k, channel)
+       << QPointF(b.x() - s * k, channel) << QPointF(b.x(), channel + ub * k) << b;
   return poly;
 }
 
@@ -86,7 +88,9 @@ QPolygonF Jog(QPointF a, QPointF b, double jog) {
 }
 
 void AddTraces(TArtwork& art, TRandom& rng) {
-  auto add = [&](QPolygonF poly, double width = 1.0) { art.Traces.push_back(TTrace{std::move(poly), width}); };
+  auto add = [&](QPolygonF poly, double width = 1.0) {
+    art.Traces.push_back(TTrace{std::move(poly), width});
+  };
   // Bus buffers to the edge fingers.
   for (int k = 0; k < 10; ++k) {
     add(Jog(Pin("U4", k), QPointF(FingerX(3 + k), kFingerTop), 288.0 + (k % 2)));
@@ -97,8 +101,9 @@ void AddTraces(TArtwork& art, TRandom& rng) {
     const QPointF a = Pin("U2", k);
     const QPointF b = Pin("U4", 19 - k);
     const double y1 = 186.0 + 2.0 * k, x1 = 306.5 + 2.0 * k, y2 = 252.0 - 1.6 * k;
-    add(QPolygonF({a, QPointF(a.x(), y1 - 2), QPointF(a.x() - 2, y1), QPointF(x1 + 2, y1), QPointF(x1, y1 + 2),
-                   QPointF(x1, y2 - 2), QPointF(x1 + 2, y2), QPointF(b.x() - 1.5, y2), QPointF(b.x(), y2 + 1.5), b}));
+    add(QPolygonF({a, QPointF(a.x(), y1 - 2), QPointF(a.x() - 2, y1), QPointF(x1 + 2, y1),
+                   QPointF(x1, y1 + 2), QPointF(x1, y2 - 2), QPointF(x1 + 2, y2), QPointF(b.x() - 1.5, y2),
+                   QPointF(b.x(), y2 + 1.5), b}));
   }
   // Port lines down to the comparator and buffer on the right.
   for (int k = 0; k < 7; ++k) add(Jog(Pin("U2", 12 + k), Pin("U5", 18 - k), 240.0));
@@ -117,7 +122,8 @@ void AddTraces(TArtwork& art, TRandom& rng) {
   for (int j = 0; j < 3; ++j) {
     const double fx = FingerX(j);
     const double start = 20.0 + 14 * j;
-    add(QPolygonF({QPointF(start, busY[j]), QPointF(fx - (kFingerTop - busY[j]), busY[j]), QPointF(fx, kFingerTop)}),
+    add(QPolygonF({QPointF(start, busY[j]), QPointF(fx - (kFingerTop - busY[j]), busY[j]),
+                   QPointF(fx, kFingerTop)}),
         j == 0 ? 2.2 : 1.0);
     add(QPolygonF({QPointF(start, busY[j]), QPointF(start, 200.0 - 8 * j)}), j == 0 ? 2.2 : 1.0);
   }
@@ -151,7 +157,8 @@ void AddTraces(TArtwork& art, TRandom& rng) {
     add(Route(a, QPointF(a.x() + 60.0 + 3 * k, 112.0 - 2.6 * k), 126.0 - 2.6 * k));
     art.Vias.push_back(QPointF(a.x() + 60.0 + 3 * k, 112.0 - 2.6 * k));
     add(QPolygonF({QPointF(500.0 - 2.6 * k, 226.0 + 3 * k), QPointF(540.0, 226.0 + 3 * k),
-                   QPointF(548.0 + 0.4 * k, 234.0 + 3 * k), QPointF(548.0 + 0.4 * k, b.y() - 6), QPointF(b.x() - 0.5, b.y())}));
+                   QPointF(548.0 + 0.4 * k, 234.0 + 3 * k), QPointF(548.0 + 0.4 * k, b.y() - 6),
+                   QPointF(b.x() - 0.5, b.y())}));
   }
   // Scattered short links to vias, as on any two-layer card.
   for (const TChip& c : Chips()) {
@@ -170,15 +177,12 @@ void AddTraces(TArtwork& art, TRandom& rng) {
   add(QPolygonF({QPointF(FingerX(28), kFingerTop), QPointF(FingerX(28), 300), QPointF(FingerX(28) + 10, 290),
                  QPointF(555, 290), QPointF(555, 250)}),
       2.6);
-  add(QPolygonF({QPointF(FingerX(30), kFingerTop), QPointF(FingerX(30), 296), QPointF(563, 290), QPointF(563, 240)}),
+  add(QPolygonF({QPointF(FingerX(30), kFingerTop), QPointF(FingerX(30), 296), QPointF(563, 290),
+                 QPointF(563, 240)}),
       2.6);
 }
 
 }  // namespace
-
-// Defined in legends.cpp.
-void AddLegends(TArtwork& art);
-void AddPassives(TArtwork& art);
 
 TArtwork Populate() {
   TArtwork art;
@@ -188,10 +192,18 @@ TArtwork Populate() {
   unsigned base = 0x200 >> 3;  // address switch as delivered: 200 hex
   for (const boardlayout::Part& part : boardlayout::Parts()) {
     switch (part.Kind) {
-      case boardlayout::PartKind::Header: AddHeader(art.Parts, part); break;
-      case boardlayout::PartKind::DipSwitch: AddDipSwitch(art.Parts, part.Outline, base); break;
-      case boardlayout::PartKind::Trimpot: AddTrimpot(art.Parts, part.Outline); break;
-      case boardlayout::PartKind::DSub37: AddDSub(art.Parts, part.Outline); break;
+      case boardlayout::PartKind::Header:
+        AddHeader(art.Parts, part);
+        break;
+      case boardlayout::PartKind::DipSwitch:
+        AddDipSwitch(art.Parts, part.Outline, base);
+        break;
+      case boardlayout::PartKind::Trimpot:
+        AddTrimpot(art.Parts, part.Outline);
+        break;
+      case boardlayout::PartKind::DSub37:
+        AddDSub(art.Parts, part.Outline);
+        break;
     }
   }
   AddPassives(art);

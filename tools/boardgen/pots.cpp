@@ -17,10 +17,12 @@ constexpr int kFrameIndex = 8;
 
 // The whole palette; the frame colour is drawn only as the frame.
 const std::array<QRgb, 10> kPalette = {
-    qRgb(30, 100, 58),   qRgb(16, 60, 34),   qRgb(66, 140, 70), qRgb(22, 40, 104),  qRgb(52, 84, 170),
-    qRgb(10, 18, 54),    qRgb(214, 214, 210), qRgb(112, 114, 118), qRgb(150, 240, 150), qRgb(240, 242, 236)};
+    qRgb(30, 100, 58), qRgb(16, 60, 34),    qRgb(66, 140, 70),   qRgb(22, 40, 104),   qRgb(52, 84, 170),
+    qRgb(10, 18, 54),  qRgb(214, 214, 210), qRgb(112, 114, 118), qRgb(150, 240, 150), qRgb(240, 242, 236)};
 
-double PotLeft(int i) { return 5.0 + 16.0 * i; }
+double PotLeft(int i) {
+  return 5.0 + 16.0 * i;
+}
 constexpr double kPotWidth = 9.0;
 constexpr double kPotTop = 4.0;
 constexpr double kPotBottom = 27.0;
@@ -91,7 +93,8 @@ QByteArray RenderPotBitmap(int framed) {
     }
   const int left = int(PotLeft(framed)) - 3, right = int(PotLeft(framed) + kPotWidth) + 2;
   for (int x = left; x <= right; ++x) index[1][size_t(x)] = index[28][size_t(x)] = kFrameIndex;
-  for (int y = 1; y <= 28; ++y) index[size_t(y)][size_t(left)] = index[size_t(y)][size_t(right)] = kFrameIndex;
+  for (int y = 1; y <= 28; ++y)
+    index[size_t(y)][size_t(left)] = index[size_t(y)][size_t(right)] = kFrameIndex;
 
   const int stride = (kWidth + 3) / 4 * 4;
   const int paletteBytes = int(kPalette.size()) * 4;

@@ -21,7 +21,8 @@ constexpr double kTabBottom = 341.0;
 constexpr double kFingerTop = 315.0;
 
 void PaintFingers(QPainter& p) {
-  p.fillRect(QRectF(kTabLeft, kFingerTop - 2.0, kTabRight - kTabLeft, kTabBottom - kFingerTop + 2.0), kLaminate);
+  p.fillRect(QRectF(kTabLeft, kFingerTop - 2.0, kTabRight - kTabLeft, kTabBottom - kFingerTop + 2.0),
+             kLaminate);
   for (int i = 0; i < 31; ++i) {
     const double x = 310.0 + boardlayout::kPinPitch * i;
     const QRectF r(x - 2.7, kFingerTop - 1.0, 5.4, kTabBottom - kFingerTop - 1.5);
@@ -37,7 +38,8 @@ void PaintFingers(QPainter& p) {
 }
 
 void PaintBracket(QPainter& p) {
-  const QRectF r(kBoardRight - 1.0, 0, boardlayout::kPictureWidth - kBoardRight + 1.0, boardlayout::kPictureHeight);
+  const QRectF r(kBoardRight - 1.0, 0, boardlayout::kPictureWidth - kBoardRight + 1.0,
+                 boardlayout::kPictureHeight);
   QLinearGradient g(r.topLeft(), r.topRight());
   g.setColorAt(0, QColor(90, 92, 96));
   g.setColorAt(0.25, QColor(214, 216, 218));
