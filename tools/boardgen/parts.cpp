@@ -1,5 +1,7 @@
 #include "parts.h"
 
+#include "random.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -54,6 +56,10 @@ QPointF ChipPin(const QRectF& body, int pins, int index) {
 
 void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& marking) {
   QPainterPath silhouette = RoundRect(body.adjusted(0, -2, 0, 2), 1.0);
+  // No two packages come from the same moulding batch: tone and print vary a little.
+  const double tone = HashUnit(uint64_t(body.left()), uint64_t(body.top()), 0xC41Bull) - 0.5;
+  const QColor epoxy = kEpoxy.lighter(100 + int(tone * 24));
+  const QColor print = kMarking.lighter(100 + int(tone * 30));
   scene.Add(silhouette, 2.2, [=](QPainter& p) {
     for (int i = 0; i < pins; ++i) {
       const QPointF c = ChipPin(body, pins, i);
@@ -63,11 +69,11 @@ void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& mar
                     : QRectF(c.x() - 0.9, body.top() - 2.6, 1.8, 3.1));
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(Vertical(body, kEpoxy.lighter(135), kEpoxy.darker(125)));
+    p.setBrush(Vertical(body, epoxy.lighter(135), epoxy.darker(125)));
     p.drawRoundedRect(body, 1.0, 1.0);
     // Moulded top face, a little inside the sloped edges.
     const QRectF top = body.adjusted(0.9, 0.9, -0.9, -0.9);
-    p.setBrush(Vertical(top, QColor(40, 40, 44), QColor(24, 24, 27)));
+    p.setBrush(Vertical(top, epoxy.lighter(140), epoxy.darker(115)));
     p.drawRoundedRect(top, 0.8, 0.8);
     QLinearGradient sheen(top.topLeft(), top.bottomRight());
     sheen.setColorAt(0, QColor(255, 255, 255, 0));
@@ -82,8 +88,7 @@ void AddChip(TScene& scene, const QRectF& body, int pins, const QStringList& mar
     const double size = std::min(5.6, body.height() / (marking.size() + 1.2));
     double y = body.center().y() - (marking.size() - 1) * size * 0.6 + size * 0.36;
     for (const QString& line : marking) {
-      FillText(p, line, size, body.center().x() + 2.0, y, kMarking, TAlign::Center,
-               &line == &marking.front());
+      FillText(p, line, size, body.center().x() + 2.0, y, print, TAlign::Center, &line == &marking.front());
       y += size * 1.2;
     }
   });
@@ -155,6 +160,11 @@ void AddElectrolytic(TScene& scene, QPointF c, double radius, const QString& val
     p.drawEllipse(c, radius, radius);
     p.setBrush(QColor(150, 170, 210, 200));
     p.drawPie(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 20 * 16, 50 * 16);
+    p.setPen(QPen(QColor(170, 186, 220, 120), radius * 0.12));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - radius * 0.9, c.y() - radius * 0.9, 1.8 * radius, 1.8 * radius), 100 * 16,
+              80 * 16);
+    p.setPen(Qt::NoPen);
     const double top = radius * 0.72;
     QRadialGradient al(c + QPointF(-top * 0.3, -top * 0.4), top * 1.5);
     al.setColorAt(0, QColor(200, 204, 208));
