@@ -53,7 +53,7 @@ std::optional<int> ReadADCode(std::int32_t base, std::uint8_t channel, const TTi
 }
 
 long double ADVolts(int code, int rangeItem) {
-  constexpr long double kCodesPerVolt5 = 409.6L;  // 4096 codes over 10 V
+  constexpr long double kCodesPerVolt5 = 409.6L;   // 4096 codes over 10 V
   constexpr long double kCodesPerVolt10 = 204.8L;  // 4096 codes over 20 V
   switch (rangeItem) {
     case arPlusMinus5V:

@@ -52,7 +52,8 @@ QString SetCalibratorLine(const char* volts) {
 }
 
 QString AdjustPotLine(const char* pot, const char* lower, const char* upper) {
-  return QStringLiteral("Adjust the 15 turn pot marked \"RP%1\" until the value displayed flickers between %2V and %3V.")
+  return QStringLiteral(
+             "Adjust the 15 turn pot marked \"RP%1\" until the value displayed flickers between %2V and %3V.")
       .arg(QLatin1String(pot), QLatin1String(lower), QLatin1String(upper));
 }
 

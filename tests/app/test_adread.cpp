@@ -61,8 +61,8 @@ class TestADRead : public QObject {
     const std::optional<int> code = ReadADCode(kBase, 5, clock.Clock());
     QCOMPARE(code, std::optional<int>(0x4E9));
     const std::vector<TPortAccess> expected = {
-        PortWrite(kStatus, 5), PortWrite(kHigh, 0), PortRead(kStatus, 0x05), PortRead(kLow, 0x90),
-        PortRead(kHigh, 0x4E),
+        PortWrite(kStatus, 5), PortWrite(kHigh, 0),   PortRead(kStatus, 0x05),
+        PortRead(kLow, 0x90),  PortRead(kHigh, 0x4E),
     };
     QCOMPARE(Describe(ports->Accesses()), Describe(expected));
   }
@@ -162,20 +162,48 @@ class TestADRead : public QObject {
     QTest::addColumn<QString>("value");  // read as long double
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << "0" << "." << "0.000";
-    QTest::newRow("negative zero has no minus") << "-0" << "." << "0.000";
-    QTest::newRow("half rounds up") << "0.0005" << "." << "0.001";
-    QTest::newRow("negative half rounds away") << "-0.0005" << "." << "-0.001";
-    QTest::newRow("below half") << "0.00049" << "." << "0.000";
-    QTest::newRow("small negative keeps its minus") << "-0.0001" << "." << "-0.000";
-    QTest::newRow("half after 18 digits") << "1.0004999999999999999" << "." << "1.001";
-    QTest::newRow("below half after 18 digits") << "1.000499999999999" << "." << "1.000";
-    QTest::newRow("carry into a new digit") << "9.9995" << "." << "10.000";
-    QTest::newRow("carry through three") << "-999.9996" << "." << "-1000.000";
-    QTest::newRow("code 1 on 5 V") << "-4.99755859375" << "." << "-4.998";
-    QTest::newRow("no thousands separator") << "123456.789" << "." << "123456.789";
-    QTest::newRow("comma") << "-4.99755859375" << "," << "-4,998";
-    QTest::newRow("two-character separator") << "2.5" << "::" << "2::500";
+    QTest::newRow("zero") << "0"
+                          << "."
+                          << "0.000";
+    QTest::newRow("negative zero has no minus") << "-0"
+                                                << "."
+                                                << "0.000";
+    QTest::newRow("half rounds up") << "0.0005"
+                                    << "."
+                                    << "0.001";
+    QTest::newRow("negative half rounds away") << "-0.0005"
+                                               << "."
+                                               << "-0.001";
+    QTest::newRow("below half") << "0.00049"
+                                << "."
+                                << "0.000";
+    QTest::newRow("small negative keeps its minus") << "-0.0001"
+                                                    << "."
+                                                    << "-0.000";
+    QTest::newRow("half after 18 digits") << "1.0004999999999999999"
+                                          << "."
+                                          << "1.001";
+    QTest::newRow("below half after 18 digits") << "1.000499999999999"
+                                                << "."
+                                                << "1.000";
+    QTest::newRow("carry into a new digit") << "9.9995"
+                                            << "."
+                                            << "10.000";
+    QTest::newRow("carry through three") << "-999.9996"
+                                         << "."
+                                         << "-1000.000";
+    QTest::newRow("code 1 on 5 V") << "-4.99755859375"
+                                   << "."
+                                   << "-4.998";
+    QTest::newRow("no thousands separator") << "123456.789"
+                                            << "."
+                                            << "123456.789";
+    QTest::newRow("comma") << "-4.99755859375"
+                           << ","
+                           << "-4,998";
+    QTest::newRow("two-character separator") << "2.5"
+                                             << "::"
+                                             << "2::500";
   }
   void theTextHasThreeDecimals() {
     QFETCH(QString, value);
@@ -201,7 +229,8 @@ class TestADRead : public QObject {
     QVERIFY(t >= 0 && t < kDay);
     QCOMPARE(t, std::floor(t));
     if (after >= before) {  // not across midnight
-      QVERIFY2(t >= before && t <= after, qPrintable(QStringLiteral("%1 %2 %3").arg(before).arg(t).arg(after)));
+      QVERIFY2(t >= before && t <= after,
+               qPrintable(QStringLiteral("%1 %2 %3").arg(before).arg(t).arg(after)));
     }
   }
 };

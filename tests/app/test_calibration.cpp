@@ -69,11 +69,20 @@ class TestCalibration : public QObject {
     QTest::addColumn<QString>("gainCalibrator");
     QTest::addColumn<QString>("gainReadings");
     QTest::addColumn<bool>("rp2Shown");
-    QTest::newRow("±5 V") << 0 << "-4.9988" << "2" << "-5.000V and -4.997V." << "+4.9963" << "+4.995V and +4.997V."
-                          << true;
-    QTest::newRow("±10 V") << 1 << "-9.9976" << "2" << "-10.000V and -9.995V." << "+9.9927"
+    QTest::newRow("±5 V") << 0 << "-4.9988"
+                          << "2"
+                          << "-5.000V and -4.997V."
+                          << "+4.9963"
+                          << "+4.995V and +4.997V." << true;
+    QTest::newRow("±10 V") << 1 << "-9.9976"
+                           << "2"
+                           << "-10.000V and -9.995V."
+                           << "+9.9927"
                            << "+9.990V and +9.995V." << true;
-    QTest::newRow("0 to 10 V") << 2 << "+0.0012" << "3" << "0.000V and +0.002V." << "+9.9963"
+    QTest::newRow("0 to 10 V") << 2 << "+0.0012"
+                               << "3"
+                               << "0.000V and +0.002V."
+                               << "+9.9963"
                                << "+9.995V and +9.997V." << false;
   }
   void eachRangeHasItsInstructionsAndPot() {
@@ -106,8 +115,8 @@ class TestCalibration : public QObject {
       QVERIFY(!f.form.Pot3Image->isHidden());
       QVERIFY(!f.form.Pot1Image->isHidden());
     }
-    QCOMPARE(f.form.CalibCheckMemo->toPlainText(),
-             Lines({"COMPLETE SETUP BEFORE ", "CALIBRATION.", "", "Dial the calibrator and check the ", "results."}));
+    QCOMPARE(f.form.CalibCheckMemo->toPlainText(), Lines({"COMPLETE SETUP BEFORE ", "CALIBRATION.", "",
+                                                          "Dial the calibrator and check the ", "results."}));
   }
 
   void withNoRangeChosenTheOffsetPanelChoosesFiveVolts() {
@@ -115,7 +124,8 @@ class TestCalibration : public QObject {
     QCOMPARE(f.form.ADBox->currentIndex(), -1);
     Enter(f.form.OffsetPanel);
     QCOMPARE(f.form.ADBox->currentText(), QStringLiteral("±5 Volts"));
-    QVERIFY(f.form.CalibOffsetMemo->toPlainText().contains(QStringLiteral("Set the calibrator to -4.9988V.")));
+    QVERIFY(
+        f.form.CalibOffsetMemo->toPlainText().contains(QStringLiteral("Set the calibrator to -4.9988V.")));
     QVERIFY(!f.form.Pot2Image->isHidden());
   }
 
@@ -125,9 +135,15 @@ class TestCalibration : public QObject {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
-    QTest::newRow("offset") << "OffsetPanel" << 0 << "OffsetReadoutList" << "OffsetADButton" << "OffsetErrorLabel";
-    QTest::newRow("gain") << "GainPanel" << 1 << "GainReadoutList" << "GainADButton" << "GainErrorLabel";
-    QTest::newRow("check") << "CheckPanel" << 2 << "CheckReadoutList" << "CheckADButton" << "CheckErrorLabel";
+    QTest::newRow("offset") << "OffsetPanel" << 0 << "OffsetReadoutList"
+                            << "OffsetADButton"
+                            << "OffsetErrorLabel";
+    QTest::newRow("gain") << "GainPanel" << 1 << "GainReadoutList"
+                          << "GainADButton"
+                          << "GainErrorLabel";
+    QTest::newRow("check") << "CheckPanel" << 2 << "CheckReadoutList"
+                           << "CheckADButton"
+                           << "CheckErrorLabel";
   }
   void eachPanelRegistersItsOwnControls() {
     QFETCH(QString, panel);
@@ -155,8 +171,9 @@ class TestCalibration : public QObject {
     bool bad = true;
     f.Read(6, bad);
     QVERIFY(!bad);
-    const std::vector<TPortAccess> expected = {PortWrite(0x202, 6), PortWrite(0x201, 0), PortRead(0x202, 0x00),
-                                               PortRead(0x200, 0xC0), PortRead(0x201, 0xAB)};
+    const std::vector<TPortAccess> expected = {PortWrite(0x202, 6), PortWrite(0x201, 0),
+                                               PortRead(0x202, 0x00), PortRead(0x200, 0xC0),
+                                               PortRead(0x201, 0xAB)};
     QCOMPARE(f.ports->Accesses(), expected);
 
     // A new address reaches the readings at the next entry.
@@ -178,14 +195,15 @@ class TestCalibration : public QObject {
     const char* ranges[3] = {"±5 V", "±10 V", "0 to 10 V"};
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 5; ++c)
-        QTest::addRow("%s, code %d", ranges[r], codes[c]) << r << codes[c] << QString::fromLatin1(texts[r][c]);
+        QTest::addRow("%s, code %d", ranges[r], codes[c])
+            << r << codes[c] << QString::fromLatin1(texts[r][c]);
   }
   void aCodeReadsAsVoltsOfTheRangeChosenAtTheRead() {
     QFETCH(int, range);
     QFETCH(int, code);
     QFETCH(QString, text);
     TRecordedForm f;
-    Enter(f.form.OffsetPanel);                // ±5 V texts
+    Enter(f.form.OffsetPanel);             // ±5 V texts
     f.form.ADBox->setCurrentIndex(range);  // changed afterwards, as a jumper click does
     f.ScriptCode(code);
     bool bad = true;
@@ -244,7 +262,8 @@ class TestCalibration : public QObject {
   // whose clock is the handler's clock.
   void aSweepListsEveryChannelOfTheSimulatedCard() {
     double now = 5000;
-    auto card = std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(1));
+    auto card =
+        std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(1));
     for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
     card->setNoiseAmplitude(0);
     TPortBackendScope<TSimulatedCard> ports(std::move(card));
@@ -268,7 +287,8 @@ class TestCalibration : public QObject {
 
   void aCardAtAnotherAddressFailsEverySweep() {
     double now = 5000;
-    auto card = std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(1));
+    auto card =
+        std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(1));
     card->setBaseAddress(0x300);
     TPortBackendScope<TSimulatedCard> ports(std::move(card));
     QStringList captions;

@@ -39,8 +39,14 @@ openbox >/dev/null 2>&1 & wm=$!
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
 sleep 0.5
 
-fail() { echo "FAIL: $*"; exit 1; }
-a11y() { "$py" "$atspi" "$app" "$@" 2>/dev/null; }
+# On failure the screen is kept beside the test's output.
+fail() {
+  echo "FAIL: $*"
+  command -v import >/dev/null && import -window root "$PWD/e2e-calibration-$scenario.png" 2>/dev/null &&
+    echo "screen: $PWD/e2e-calibration-$scenario.png"
+  exit 1
+}
+a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
 # Waits up to $1 tenths of a second for a command to succeed.
 until_ok() {
   local tries=$1; shift
@@ -76,7 +82,11 @@ until_ok 200 eval 'main=$(xdotool search --onlyvisible --name "^Setup$" 2>/dev/n
   fail "no main window appeared"
 # The Calibration menu exists once the board's first paint has built it.
 until_ok 200 a11y showing Setup "menu item" Calibration || fail "no Calibration menu on the accessibility bus"
-sleep 1  # the instructions window opens by itself shortly after start-up
+# The instructions window opens by itself shortly after start-up; once it
+# is there, nothing else takes the keyboard from the main window.
+until_ok 300 eval '[[ -n $(xdotool search --onlyvisible --name "^Instructions for " 2>/dev/null) ]]' ||
+  fail "the instructions window did not open"
+sleep 0.5
 
 # Calibration, Check Calibration: alt+c, then the entry's accelerator.
 for _ in 1 2 3; do
