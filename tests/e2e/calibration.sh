@@ -18,7 +18,7 @@ program=${1:?program}
 atspi=${2:?atspi.py}
 scenario=${3:?card or nocard}
 py=/usr/bin/python3
-for tool in Xvfb xdotool xdpyinfo openbox dbus-run-session; do
+for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no at-spi-bus-launcher"; exit 77; }
@@ -33,11 +33,23 @@ n=150; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
 Xvfb :$n -screen 0 1024x768x24 -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=:$n
 unset QT_QPA_PLATFORM
-trap 'kill ${app:-} ${bus:-} ${wm:-} $xvfb 2>/dev/null' EXIT
+trap 'kill ${app:-} ${bus:-} ${wm:-} $xvfb 2>/dev/null; rm -f ${wm_log:-}' EXIT
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-sleep 0.5
+# The main window's start-up work waits for its first activation, which
+# takes a window manager: wait until openbox has taken the screen.
+wm_log=$(mktemp)
+for _ in 1 2 3; do
+  openbox >"$wm_log" 2>&1 & wm=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+    kill -0 $wm 2>/dev/null || break
+    sleep 0.1
+  done
+  kill $wm 2>/dev/null; wait $wm 2>/dev/null
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "openbox did not start:"; cat "$wm_log"; exit 1; }
 
 # On failure the screen is kept beside the test's output.
 fail() {
