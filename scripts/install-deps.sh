@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   libcap2-bin
 )
 
