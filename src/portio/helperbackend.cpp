@@ -17,22 +17,30 @@ THelperBackend::~THelperBackend() {
     }
 }
 
-bool THelperBackend::Exchange(std::uint8_t op, std::uint16_t port, std::uint8_t value, std::uint8_t& answer) {
+bool THelperBackend::Send(std::uint8_t op, std::uint16_t port, std::uint8_t value) {
   if (socket_ < 0) return false;
   const auto request = EncodeRequest({TPortOp(op), port, value});
-  std::uint8_t bytes[kAnswerSize];
-  if (!WriteFull(socket_, request.data(), request.size()) ||
-      ReadFull(socket_, bytes, sizeof bytes, kAnswerTimeoutMs) != sizeof bytes) {
+  if (WriteFull(socket_, request.data(), request.size())) return true;
+  Lose();
+  return false;
+}
+
+bool THelperBackend::TakeAnswers(int count, std::uint8_t& value) {
+  std::uint8_t bytes[(kMaxWritesAhead + 1) * kAnswerSize];
+  const std::size_t size = std::size_t(count) * kAnswerSize;
+  if (ReadFull(socket_, bytes, size, kAnswerTimeoutMs) != size) {
     Lose();
     return false;
   }
-  const std::optional<TPortAnswer> decoded = DecodeAnswer(bytes);
-  if (!decoded) {
-    Lose();
-    return false;
+  for (std::size_t at = 0; at < size; at += kAnswerSize) {
+    const std::optional<TPortAnswer> answer = DecodeAnswer(std::span<const std::uint8_t>(bytes + at, kAnswerSize));
+    if (!answer) {
+      Lose();
+      return false;
+    }
+    if (answer->refused) ++refused_;
+    value = answer->value;
   }
-  if (decoded->refused) ++refused_;
-  answer = decoded->value;
   return true;
 }
 
@@ -41,17 +49,25 @@ void THelperBackend::Lose() {
              stderr);
   close(socket_);
   socket_ = -1;
+  writesAhead_ = 0;
   // One that hangs is not waited for at exit.
   if (helper_ > 0) kill(helper_, SIGKILL);
 }
 
 std::uint32_t THelperBackend::In(std::uint16_t port) {
   std::uint8_t value = 0;
-  if (!Exchange(std::uint8_t(TPortOp::poRead), port, 0, value)) return kOpenBus;
+  if (!Send(std::uint8_t(TPortOp::poRead), port, 0)) return kOpenBus;
+  const int answers = writesAhead_ + 1;
+  writesAhead_ = 0;
+  if (!TakeAnswers(answers, value)) return kOpenBus;
   return value;
 }
 
 void THelperBackend::Out(std::uint16_t port, std::uint8_t value) {
+  if (!Send(std::uint8_t(TPortOp::poWrite), port, value)) return;
+  if (++writesAhead_ < kMaxWritesAhead) return;
   std::uint8_t ignored = 0;
-  Exchange(std::uint8_t(TPortOp::poWrite), port, value, ignored);
+  const int answers = writesAhead_;
+  writesAhead_ = 0;
+  TakeAnswers(answers, ignored);
 }

@@ -19,6 +19,7 @@ class THelperBackendTest : public QObject {
   void calibrationSequenceArrivesInOrder();
   void outsideThePatternIsRefusedAndCounted_data();
   void outsideThePatternIsRefusedAndCounted();
+  void longRunsOfWritesNeedNoRead();
   void closingTheSocketEndsTheHelper();
   void malformedRequestsAreAnsweredAndCounted();
   void requestsSplitAnywhereAreServed();
@@ -89,6 +90,29 @@ void THelperBackendTest::outsideThePatternIsRefusedAndCounted() {
   QCOMPARE(report.requests, std::uint64_t(2));
   QCOMPARE(report.refused, std::uint64_t(1));
   QVERIFY(report.endedByEof);
+}
+
+void THelperBackendTest::longRunsOfWritesNeedNoRead() {
+  // Far more writes than may wait for their answers: none is lost, none
+  // blocks, and they reach the ports in order before the read.
+  THelperPair pair;
+  QVERIFY(pair.Ready());
+  constexpr int kWrites = 3 * THelperBackend::kMaxWritesAhead + 5;
+  TAccesses expected;
+  {
+    TPortBackendScope<THelperBackend> ports(pair.Backend());
+    for (int i = 0; i < kWrites; ++i) {
+      const std::uint8_t channel = std::uint8_t(i % 9);  // 8 is no channel: refused
+      OutPortB(0x202, channel);
+      if (channel < 8) expected.push_back(PortWrite(0x202, channel));
+    }
+    QCOMPARE(InPortB(0x200), kOpenBus);  // the stand-in's default
+    expected.push_back(PortRead(0x200, kOpenBus));
+    QCOMPARE(ports->Refused(), std::uint64_t(kWrites / 9));
+  }
+  const TServeReport report = pair.Finish();
+  QCOMPARE(pair.Ports.Accesses(), expected);
+  QCOMPARE(report.requests, std::uint64_t(kWrites + 1));
 }
 
 void THelperBackendTest::closingTheSocketEndsTheHelper() {

@@ -123,6 +123,7 @@ void TPortAccessTest::theBuiltHelperStartsOrSaysWhy() {
       QVERIFY(start.backend);
       QVERIFY(start.backend->In(0x61) <= 0xFF);
       start.backend->Out(0x61, 0);
+      QVERIFY(start.backend->In(0x61) <= 0xFF);
       QCOMPARE(start.backend->Refused(), std::uint64_t(1));
       QVERIFY(start.backend->Connected());
       break;
