@@ -7,3 +7,4 @@ px_add_test(test_ports_helperbackend SOURCES ports/tst_helperbackend.cpp ports/h
 px_add_test(test_ports_access SOURCES ports/tst_portaccess.cpp LIBS portio)
 add_dependencies(test_ports_access px407-ports)
 target_compile_definitions(test_ports_access PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
+px_add_test(test_ports_helperprivileges SOURCES ports/tst_helperprivileges.cpp portio/procstatus.h LIBS portserver)

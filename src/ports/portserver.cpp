@@ -90,8 +90,13 @@ bool GiveUpEveryCapability() {
   if (geteuid() != uid) ok = setresuid(uid, uid, uid) == 0 && ok;
   // The bounding set can only be narrowed with CAP_SETPCAP; without it
   // nothing can be gained from it either, once no-new-privileges is set.
-  for (int capability = 0; capability <= CAP_LAST_CAP; ++capability)
-    if (prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1) prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+  // The running kernel may know more capabilities than these headers: go
+  // on until it names no more.
+  for (int capability = 0;; ++capability) {
+    const int held = prctl(PR_CAPBSET_READ, capability, 0, 0, 0);
+    if (held < 0) break;
+    if (held == 1) prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+  }
   prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
