@@ -33,7 +33,8 @@ bool THelperBackend::TakeAnswers(int count, std::uint8_t& value) {
     return false;
   }
   for (std::size_t at = 0; at < size; at += kAnswerSize) {
-    const std::optional<TPortAnswer> answer = DecodeAnswer(std::span<const std::uint8_t>(bytes + at, kAnswerSize));
+    const std::optional<TPortAnswer> answer =
+        DecodeAnswer(std::span<const std::uint8_t>(bytes + at, kAnswerSize));
     if (!answer) {
       Lose();
       return false;
@@ -45,8 +46,9 @@ bool THelperBackend::TakeAnswers(int count, std::uint8_t& value) {
 }
 
 void THelperBackend::Lose() {
-  std::fputs("px407-setup: the port helper px407-ports stopped answering; the card's ports are out of reach\n",
-             stderr);
+  std::fputs(
+      "px407-setup: the port helper px407-ports stopped answering; the card's ports are out of reach\n",
+      stderr);
   close(socket_);
   socket_ = -1;
   writesAhead_ = 0;

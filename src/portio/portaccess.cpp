@@ -116,7 +116,8 @@ TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates) 
 
 std::string NoPortAccessLine(const TPortAccess& access) {
   const std::string helper = Joined(access.helpers);
-  const std::string error = access.error ? std::string(std::strerror(access.error)) : std::string("no reason given");
+  const std::string error =
+      access.error ? std::string(std::strerror(access.error)) : std::string("no reason given");
   std::string cause;
   switch (access.cause) {
     case TNoAccessCause::ncNone:
@@ -133,8 +134,8 @@ std::string NoPortAccessLine(const TPortAccess& access) {
               kHelperGroup + ": sudo usermod -aG " + kHelperGroup + " $USER, then log in again)";
       break;
     case TNoAccessCause::ncHelperNoCapability:
-      cause = "the port helper " + helper + " lacks the capability cap_sys_rawio (sudo setcap cap_sys_rawio+ep " +
-              helper + ")";
+      cause = "the port helper " + helper +
+              " lacks the capability cap_sys_rawio (sudo setcap cap_sys_rawio+ep " + helper + ")";
       break;
     case TNoAccessCause::ncKernelRefused:
       cause = "the kernel refused port access to the port helper " + helper + " (" + error + ")";

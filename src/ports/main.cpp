@@ -43,7 +43,8 @@ int main() {
   TCardPortGate gate(ProcessorPortIo());
   const TServeReport report = ServePorts(kSocketFd, gate);
   if (report.refused > 0)
-    std::fprintf(stderr, "px407-ports: refused %llu of %llu port requests outside the card's access pattern\n",
-                 static_cast<unsigned long long>(report.refused), static_cast<unsigned long long>(report.requests));
+    std::fprintf(
+        stderr, "px407-ports: refused %llu of %llu port requests outside the card's access pattern\n",
+        static_cast<unsigned long long>(report.refused), static_cast<unsigned long long>(report.requests));
   return report.endedByEof ? 0 : 1;
 }

@@ -46,8 +46,9 @@ void THelperBackendTest::calibrationSequenceArrivesInOrder() {
     QCOMPARE(ports->Refused(), std::uint64_t(0));
   }
   const TServeReport report = pair.Finish();
-  const TAccesses expected{PortRead(0x61, 0x20),  PortWrite(0x302, 3),   PortWrite(0x301, 0), PortRead(0x302, 0x83),
-                           PortRead(0x302, 0x03), PortRead(0x300, 0xA3), PortRead(0x301, 0x7F)};
+  const TAccesses expected{PortRead(0x61, 0x20),  PortWrite(0x302, 3),   PortWrite(0x301, 0),
+                           PortRead(0x302, 0x83), PortRead(0x302, 0x03), PortRead(0x300, 0xA3),
+                           PortRead(0x301, 0x7F)};
   QCOMPARE(pair.Ports.Accesses(), expected);
   QCOMPARE(report.requests, std::uint64_t(7));
   QCOMPARE(report.refused, std::uint64_t(0));
@@ -130,11 +131,12 @@ void THelperBackendTest::malformedRequestsAreAnsweredAndCounted() {
   QVERIFY(pair.Ready());
   pair.Ports.setDefaultValue(0x42);
   // Three malformed frames, then a good read.
-  const QByteArray garbage("\x00\x61\x00\x00"
-                           "\x01\x61\x00\x09"
-                           "\xFF\xFF\xFF\xFF"
-                           "\x01\x61\x00\x00",
-                           16);
+  const QByteArray garbage(
+      "\x00\x61\x00\x00"
+      "\x01\x61\x00\x09"
+      "\xFF\xFF\xFF\xFF"
+      "\x01\x61\x00\x00",
+      16);
   QVERIFY(WriteFull(pair.ProgramEnd(), reinterpret_cast<const std::uint8_t*>(garbage.constData()), 16));
   std::uint8_t answers[4 * kAnswerSize];
   QCOMPARE(ReadFull(pair.ProgramEnd(), answers, sizeof answers, 5000), sizeof answers);
@@ -153,11 +155,13 @@ void THelperBackendTest::requestsSplitAnywhereAreServed() {
   pair.Ports.setDefaultValue(0x24);
   // Two requests sent a byte at a time, with a trailing half request that
   // the end of the stream cuts off.
-  const QByteArray bytes("\x02\x02\x02\x05"
-                         "\x01\x00\x02\x00"
-                         "\x01\x61",
-                         10);
-  for (char byte : bytes) QVERIFY(WriteFull(pair.ProgramEnd(), reinterpret_cast<const std::uint8_t*>(&byte), 1));
+  const QByteArray bytes(
+      "\x02\x02\x02\x05"
+      "\x01\x00\x02\x00"
+      "\x01\x61",
+      10);
+  for (char byte : bytes)
+    QVERIFY(WriteFull(pair.ProgramEnd(), reinterpret_cast<const std::uint8_t*>(&byte), 1));
   std::uint8_t answers[2 * kAnswerSize];
   QCOMPARE(ReadFull(pair.ProgramEnd(), answers, sizeof answers, 5000), sizeof answers);
   QCOMPARE(QByteArray(reinterpret_cast<const char*>(answers), 4), QByteArray("\x00\x00\x00\x24", 4));

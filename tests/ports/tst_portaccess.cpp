@@ -47,7 +47,8 @@ bool AcquireInChild(const std::vector<std::string>& candidates, TChildAccess& re
   if (child == 0) {
     close(channel[0]);
     const TPortAccess access = AcquirePortAccess(candidates);
-    const TChildAccess report{access.kind, access.cause, InPortB(0x61), prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
+    const TChildAccess report{access.kind, access.cause, InPortB(0x61),
+                              prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
     const bool written = write(channel[1], &report, sizeof report) == ssize_t(sizeof report);
     SetPortBackend(nullptr);  // ends a helper, if one was started
     _exit(written ? 0 : 1);
@@ -105,9 +106,9 @@ void TPortAccessTest::startFailures() {
   QFETCH(QByteArray, text);
   QFETCH(int, mode);
   QFETCH(int, error);
-  const std::string path = text.isEmpty() ? dir_.filePath(QStringLiteral("absent")).toStdString()
-                                          : MakeFile(dir_, QString::fromLatin1(QTest::currentDataTag()), text,
-                                                     mode_t(mode));
+  const std::string path =
+      text.isEmpty() ? dir_.filePath(QStringLiteral("absent")).toStdString()
+                     : MakeFile(dir_, QString::fromLatin1(QTest::currentDataTag()), text, mode_t(mode));
   const TPortHelperStart start = StartPortHelper(path);
   QCOMPARE(start.status, THelperStatus::hsNotStarted);
   QCOMPARE(start.error, error);
@@ -169,7 +170,8 @@ void TPortAccessTest::acquireWithoutAccess() {
       QVERIFY(result.probe <= 0xFF);
       return;
     }
-    QVERIFY(result.cause == TNoAccessCause::ncHelperNoCapability || result.cause == TNoAccessCause::ncKernelRefused ||
+    QVERIFY(result.cause == TNoAccessCause::ncHelperNoCapability ||
+            result.cause == TNoAccessCause::ncKernelRefused ||
             result.cause == TNoAccessCause::ncNoPortInstructions);
   } else {
     QCOMPARE(result.cause, cause);
@@ -192,8 +194,8 @@ void TPortAccessTest::causeLine_data() {
   QTest::newRow("no capability") << TNoAccessCause::ncHelperNoCapability << EPERM
                                  << QStringLiteral("sudo setcap cap_sys_rawio+ep ") + helper;
   QTest::newRow("kernel refused") << TNoAccessCause::ncKernelRefused << EPERM
-                                  << QStringLiteral("kernel refused port access to the port helper ") + helper +
-                                         QStringLiteral(" (Operation not permitted)");
+                                  << QStringLiteral("kernel refused port access to the port helper ") +
+                                         helper + QStringLiteral(" (Operation not permitted)");
   QTest::newRow("privileges kept") << TNoAccessCause::ncHelperPrivilegesKept << 0
                                    << QStringLiteral("could not give up its privileges");
   QTest::newRow("failed") << TNoAccessCause::ncHelperFailed << ENODATA << QStringLiteral("did not start");
@@ -211,7 +213,8 @@ void TPortAccessTest::causeLine() {
                        : std::vector<std::string>{"/usr/libexec/px407-ports"};
   const QString line = QString::fromStdString(NoPortAccessLine(access));
   QVERIFY2(line.startsWith(QStringLiteral("px407-setup: no port access: ")), qPrintable(line));
-  QVERIFY2(line.endsWith(QStringLiteral("; to try the program without a card run px407-demo")), qPrintable(line));
+  QVERIFY2(line.endsWith(QStringLiteral("; to try the program without a card run px407-demo")),
+           qPrintable(line));
   QVERIFY2(line.contains(names), qPrintable(line));
   QVERIFY(!line.contains(QLatin1Char('\n')));
 }

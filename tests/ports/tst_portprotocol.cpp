@@ -36,13 +36,14 @@ void TPortProtocolTest::decodeRequest_data() {
   QTest::newRow("empty") << QByteArray() << 0 << R();
   QTest::newRow("one byte") << QByteArray("\x01", 1) << 0 << R();
   QTest::newRow("three bytes") << QByteArray("\x01\x61\x00", 3) << 0 << R();
-  QTest::newRow("read 0x61") << QByteArray("\x01\x61\x00\x00", 4) << 4 << R(TPortRequest{TPortOp::poRead, 0x61, 0});
+  QTest::newRow("read 0x61") << QByteArray("\x01\x61\x00\x00", 4) << 4
+                             << R(TPortRequest{TPortOp::poRead, 0x61, 0});
   QTest::newRow("write 0x202 7") << QByteArray("\x02\x02\x02\x07", 4) << 4
-                                  << R(TPortRequest{TPortOp::poWrite, 0x202, 7});
+                                 << R(TPortRequest{TPortOp::poWrite, 0x202, 7});
   QTest::newRow("write 0xFFFF 0xFF") << QByteArray("\x02\xFF\xFF\xFF", 4) << 4
-                                      << R(TPortRequest{TPortOp::poWrite, 0xFFFF, 0xFF});
+                                     << R(TPortRequest{TPortOp::poWrite, 0xFFFF, 0xFF});
   QTest::newRow("first of two") << QByteArray("\x01\x00\x02\x00\x02\x01\x02\x00", 8) << 4
-                                 << R(TPortRequest{TPortOp::poRead, 0x200, 0});
+                                << R(TPortRequest{TPortOp::poRead, 0x200, 0});
   QTest::newRow("read with a value") << QByteArray("\x01\x61\x00\x01", 4) << 4 << R();
   QTest::newRow("op 0") << QByteArray("\x00\x61\x00\x00", 4) << 4 << R();
   QTest::newRow("op 3") << QByteArray("\x03\x02\x02\x00", 4) << 4 << R();
@@ -60,8 +61,9 @@ void TPortProtocolTest::decodeRequest() {
 }
 
 void TPortProtocolTest::requestsRoundTrip() {
-  for (const TPortRequest& request : {TPortRequest{TPortOp::poRead, 0x3FA, 0}, TPortRequest{TPortOp::poWrite, 0x1, 0x80},
-                                      TPortRequest{TPortOp::poWrite, 0xABCD, 0}}) {
+  for (const TPortRequest& request :
+       {TPortRequest{TPortOp::poRead, 0x3FA, 0}, TPortRequest{TPortOp::poWrite, 0x1, 0x80},
+        TPortRequest{TPortOp::poWrite, 0xABCD, 0}}) {
     const auto frame = EncodeRequest(request);
     const TDecodedRequest decoded = DecodeRequest(frame);
     QCOMPARE(decoded.used, kRequestSize);
