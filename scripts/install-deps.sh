@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
   libcap2-bin
+  clang libclang-rt-dev llvm
 )
 
 missing=()
