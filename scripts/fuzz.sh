@@ -47,7 +47,7 @@ for t in "${targets[@]}"; do
   if build-fuzz/tests/fuzz/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -timeout=10 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$t-" \
       "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"$log" 2>&1; then
-    done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -1)
+    done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -1 || true)
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     echo "fuzz_$t: $execs runs, $rate exec/s (${done_line:-done})"

@@ -93,8 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz(QString::fromUtf8(FuzzBytes(data, size)));
   // The same bytes as UTF-16 code units reach every character an edit can
   // hold, unpaired surrogates included.
-  std::u16string units(size / 2, u'\0');
-  std::memcpy(units.data(), data, units.size() * 2);
-  Fuzz(QString::fromStdU16String(units));
+  if (size >= 2) {
+    std::u16string units(size / 2, u'\0');
+    std::memcpy(units.data(), data, units.size() * 2);
+    Fuzz(QString::fromStdU16String(units));
+  }
   return 0;
 }
