@@ -11,6 +11,7 @@ packages=(
   xvfb openbox xdotool imagemagick x11-utils
   dbus-daemon at-spi2-core python3-pyatspi
   libcap2-bin
+  clang libclang-rt-dev llvm
 )
 
 missing=()
