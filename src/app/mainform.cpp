@@ -41,22 +41,20 @@ const QString TMainForm::kDriverWarningText = QStringLiteral(
 const QString TMainForm::kDriverWarningCaption = QStringLiteral("Warning");
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Setup"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
   setFont(MakeFont(QStringLiteral("MS Sans Serif"), kFontHeight));
 
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("ClientArea"));
+  setupUi(this);
+  client_ = ClientArea;
   client_->setAutoFillBackground(true);
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, ToQColor(kFormColor));
   client_->setPalette(pal);
-  setCentralWidget(client_);
 
   BuildMenu();
   BuildSupporter();
+  BindDescription();
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   layout()->activate();  // the client area has its design size from the start
 
@@ -93,6 +91,17 @@ void TMainForm::BuildSupporter() {
   SetSup->setCardNameB(kCardName);
   SetSup->setCallHow(kCallHow);
   SetSup->setChangeButtons(true);
+}
+
+THandlerTable TMainForm::Handlers() {
+  return {};
+}
+
+void TMainForm::BindDescription() {
+  Q_INIT_RESOURCE(assets);
+  TFormBinder binder(this, Handlers());
+  binder.Apply();
+  unboundHandlers_ = binder.Unbound();
 }
 
 void TMainForm::FormCreate(QObject*) {
