@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
+  weston xwayland qt6-wayland
   libcap2-bin
 )
 
