@@ -88,10 +88,22 @@ wait_window() {
 # pixels) right and below the outer top left the program chose.
 at_place() {
   local px py cx cy
-  read -r px py <<<"$2"
-  read -r cx cy <<<"$3"
+  read -r px py <<<"$1"
+  read -r cx cy <<<"$2"
   local dx=$((cx - px)) dy=$((cy - py))
   ((dx >= 0 && dx <= 64 && dy >= 0 && dy <= 64))
+}
+# weston moves the X window to where it shows it after the window has drawn
+# itself; until then it can sit at the top left. Prints where the window is
+# shown once it is at its place, or after five seconds.
+settled() {
+  local got
+  for _ in $(seq 50); do
+    got=$(shown "$1")
+    at_place "$2" "$got" && break
+    sleep 0.1
+  done
+  echo "$got"
 }
 
 state=$(xprop -id "$main" _NET_WM_STATE)
@@ -101,31 +113,39 @@ echo "\"Setup\": an X window, maximised"
 
 # Nothing on a headless weston gives a window the keyboard; the program
 # opens its instructions window once its main window has been activated.
-sleep 0.5
 xdotool windowfocus --sync "$main" 2>/dev/null
 help=$(wait_window "Instructions for Settings utility")
 [[ -n $help ]] || fail "the instructions window did not open"
-sleep 0.5
-want=$(placed "Instructions for Settings utility")
-got=$(shown "$help")
-echo "instructions window: placed at $want, client area shown at $got"
-at_place "$help" "$want" "$got" || fail "the instructions window is not where the program put it"
-
-# Return presses its Start button, which opens the first popup.
+# weston tells XWayland where it shows a window when the window draws itself
+# anew; taking the focus makes the window draw itself again.
 xdotool windowfocus --sync "$help" 2>/dev/null
-sleep 0.3
-xdotool key --window "$help" Return 2>/dev/null
-popup=$(wait_window "Base Address")
+want=$(placed "Instructions for Settings utility")
+got=$(settled "$help" "$want")
+echo "instructions window: placed at $want, client area shown at $got"
+at_place "$want" "$got" || fail "the instructions window is not where the program put it"
+
+# Return presses its Start button, which opens the first popup. A key that
+# arrives before the program has seen the focus come is lost; it is sent
+# again while the instructions window stays open.
+popup=""
+for i in $(seq 100); do
+  if ((i % 20 == 1)) && xwininfo -id "$help" 2>/dev/null | grep -q IsViewable; then
+    xdotool key --window "$help" Return 2>/dev/null
+  fi
+  popup=$(xdotool search --onlyvisible --name '^Base Address$' 2>/dev/null | head -1)
+  [[ -n $popup && -n $(placed "Base Address") ]] && break
+  popup=""
+  sleep 0.1
+done
 [[ -n $popup ]] || fail "the \"Base Address\" popup did not open"
-sleep 0.5
 want=$(placed "Base Address")
-got=$(shown "$popup")
+got=$(settled "$popup" "$want")
 asked=$(xprop -id "$popup" WM_NORMAL_HINTS | sed -n 's/.*specified location: *\([-0-9]*\), *\([-0-9]*\).*/\1 \2/p')
 echo "\"Base Address\" popup: placed at $want, asked of the window manager at $asked, client area shown at $got"
 [[ $(xprop -id "$popup" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")"* ]] ||
   fail "the popup is not a window of the main window"
 [[ "$asked" == "$want" ]] || fail "the popup's X window did not ask for the place the program chose"
-if ! at_place "$popup" "$want" "$got"; then
+if ! at_place "$want" "$got"; then
   echo "NOTE: the window manager did not put the popup where it was asked to; weston's XWayland window"
   echo "      manager re-places a tool window that is restacked before it is mapped, as Qt does on showing one"
 fi
