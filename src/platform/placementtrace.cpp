@@ -12,8 +12,8 @@ class TPlacementTrace : public QObject {
   using QObject::QObject;
 
  protected:
-  // Seen before the window's own show handling, once the program has put
-  // the window where it wants it and before the window system maps it.
+  // A window is shown once the program has put it where it wants it, and
+  // before the window system has had a say.
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
     if ((t != QEvent::Show && t != QEvent::Move) || !watched->isWidgetType()) return false;

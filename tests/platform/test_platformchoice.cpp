@@ -28,19 +28,19 @@ class TestPlatformChoice : public QObject {
         << QByteArray("xcb") << false;
     // Wayland without XWayland: Qt's own choice, and a word that the
     // compositor places the windows.
-    QTest::newRow("wayland socket only") << QByteArray("wayland-0") << QByteArray() << QByteArray()
-                                         << QByteArray() << QByteArray() << true;
-    QTest::newRow("wayland session only") << QByteArray() << QByteArray("wayland") << QByteArray()
-                                          << QByteArray() << QByteArray() << true;
+    QTest::newRow("wayland socket only")
+        << QByteArray("wayland-0") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("wayland session only")
+        << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray() << QByteArray() << true;
     // The user's own platform always stands, and nothing is said.
     QTest::newRow("user chose wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                        << QByteArray("wayland") << QByteArray(":0") << QByteArray()
-                                        << false;
+                                        << QByteArray("wayland") << QByteArray(":0") << QByteArray() << false;
     QTest::newRow("user chose wayland, no XWayland")
         << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray("wayland") << QByteArray()
         << QByteArray() << false;
-    QTest::newRow("user chose offscreen") << QByteArray("wayland-0") << QByteArray() << QByteArray("offscreen")
-                                          << QByteArray(":0") << QByteArray() << false;
+    QTest::newRow("user chose offscreen")
+        << QByteArray("wayland-0") << QByteArray() << QByteArray("offscreen") << QByteArray(":0")
+        << QByteArray() << false;
     // An empty QT_QPA_PLATFORM is no choice.
     QTest::newRow("empty platform") << QByteArray("wayland-0") << QByteArray() << QByteArray("")
                                     << QByteArray(":0") << QByteArray("xcb") << false;
