@@ -3,9 +3,13 @@
 # in a private runtime folder, starts the program there with the session's
 # variables and no QT_QPA_PLATFORM, and checks on the XWayland display that
 # the program runs as an X client with its windows where it put them: the
-# main window maximised, the instructions window and the first popup at the
-# places the program reports (PX407_TRACE_PLACEMENT=1). Then, with DISPLAY
-# unset, the program says that the compositor places its popups.
+# main window maximised, the instructions window at the place the program
+# reports (PX407_TRACE_PLACEMENT=1), the first popup a window of the main
+# window that asks the window manager for the place the program reports.
+# Where the popup then lands is shown; weston's own XWayland window manager
+# moves a tool window elsewhere, which the test notes and does not hold
+# against the program. Then, with DISPLAY unset, the program says that the
+# compositor places its popups.
 set -u
 program=${1:?program}
 for tool in weston Xwayland xdotool xwininfo xprop; do
