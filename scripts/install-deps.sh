@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
   dbus-daemon at-spi2-core python3-pyatspi
+  weston xwayland qt6-wayland
   libcap2-bin
   clang libclang-rt-dev llvm
 )

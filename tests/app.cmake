@@ -24,3 +24,12 @@ foreach(scenario card nocard)
       ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi.py ${scenario})
   set_tests_properties(test_app_e2e_calibration_${scenario} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
 endforeach()
+
+# The real executable on a headless weston with XWayland: run as an X client,
+# its windows where it put them.
+add_test(NAME test_app_e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wayland.sh $<TARGET_FILE:px407-setup>)
+set_tests_properties(test_app_e2e_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)
+
+# The whole program enlarged by a desktop scale factor of 2.
+px_add_test(test_app_scaling SOURCES app/test_scaling.cpp LIBS px407app)
+set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
