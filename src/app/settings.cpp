@@ -5,7 +5,6 @@
 
 #include "mainform.h"
 #include "platform/application.h"
-#include "platform/placementtrace.h"
 #include "platform/platformchoice.h"
 
 int RunSettings(int argc, char** argv) {
@@ -18,7 +17,6 @@ int RunSettings(int argc, char** argv) {
   }
   TApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Settings"));
-  InstallPlacementTraceIfAsked(&app);
   TMainForm form;
   form.showMaximized();
   return app.exec();
