@@ -10,6 +10,8 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
   libcap2-bin
+  # the icon's rendering, the Debian package and its checks
+  dpkg-dev librsvg2-bin desktop-file-utils appstream shellcheck lintian
 )
 
 missing=()
