@@ -61,6 +61,7 @@ if [[ $has_helper == 1 ]]; then
   # Shipped plain; postinst alone sets its group, mode and capability.
   grep -qE "^-rwxr-xr-x root/root .* \./$helper\$" "$tmp/contents" ||
     fail "the package lacks $helper as -rwxr-xr-x root/root"
+  grep -qxF usr/share/man/man8/px407-ports.8.gz "$tmp/names" || fail "the helper has no manual page"
 elif grep -qxF "$helper" "$tmp/names"; then
   fail "$helper is packaged although the build has no helper"
 fi
@@ -96,7 +97,7 @@ if [[ $has_helper == 1 ]]; then
       fail "no executable $script"
       continue
     fi
-    shellcheck --shell=sh "$file" && echo "shellcheck $script: clean" || fail "shellcheck finds faults in $script"
+    if shellcheck --shell=sh "$file"; then echo "shellcheck $script: clean"; else fail "shellcheck finds faults in $script"; fi
     head -1 "$file" | grep -qx '#!/bin/sh' || fail "$script does not start with #!/bin/sh"
     grep -qx 'set -e' "$file" || fail "$script does not set -e"
     # The path the scripts act on is the file the package ships.
@@ -111,8 +112,12 @@ fi
 
 echo "== menu entries and metadata"
 for entry in "$tmp"/root/usr/share/applications/*.desktop; do
-  desktop-file-validate "$entry" && echo "desktop-file-validate ${entry##*/}: clean" ||
-    fail "desktop-file-validate rejects ${entry##*/}"
+  # Hints too: a menu entry without a main category lands in "Other".
+  if report=$(desktop-file-validate "$entry" 2>&1) && [[ -z $report ]]; then
+    echo "desktop-file-validate ${entry##*/}: clean"
+  else
+    fail "desktop-file-validate on ${entry##*/}: $report"
+  fi
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   [[ -x $tmp/root/usr/bin/$program ]] || fail "${entry##*/} starts $program, which the package lacks"
   icon=$(sed -n 's/^Icon=//p' "$entry")
@@ -137,20 +142,29 @@ for size in 48 256; do
   png=$tmp/root/usr/share/icons/hicolor/${size}x$size/apps/px407-setup.png
   [[ $(od -An -c -j1 -N3 "$png" | tr -d ' ') == PNG ]] || fail "${png##*/} at $size is not a PNG"
   got=$(png_size "$png")
-  [[ $got == "${size}x$size" ]] && echo "icon ${size}x$size: $got" || fail "the ${size}x$size icon is $got"
+  if [[ $got == "${size}x$size" ]]; then echo "icon ${size}x$size: $got"; else fail "the ${size}x$size icon is $got"; fi
 done
 
 echo "== manual pages"
-for page in px407-setup px407-demo; do
-  gz=$tmp/root/usr/share/man/man1/$page.1.gz
-  gzip -t "$gz" || fail "$page.1.gz is not gzip"
-  zcat "$gz" | grep -q "^\.TH ${page^^} 1 " || fail "$page.1 has no section 1 title"
+for gz in "$tmp"/root/usr/share/man/man*/*.gz; do
+  page=${gz##*/}
+  section=${gz%/*}
+  section=${section##*/man}
+  gzip -t "$gz" || fail "$page is not gzip"
+  zcat "$gz" | grep -q "^\.TH ${page%%.*} $section " -i || fail "$page has no title for section $section"
+  if command -v man >/dev/null; then
+    # The check lintian makes: groff's own warnings.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$gz" 2>&1 >/dev/null)
+    if [[ -z $warnings ]]; then echo "$page: no groff warnings"; else fail "groff warns on $page: $warnings"; fi
+  fi
 done
 
 echo "== lintian"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --display-info "$deb" | tee "$tmp/lintian"
-  [[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian reports errors"
+  # The package has no warning today; a new one is a decision to make, not
+  # to let slip by.
+  lintian --fail-on error,warning --display-info "$deb" | tee "$tmp/lintian"
+  [[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian reports errors or warnings"
   echo "lintian: $(grep -c '^E:' "$tmp/lintian") errors, $(grep -c '^W:' "$tmp/lintian") warnings"
 else
   echo "lintian is not installed: not run"
