@@ -103,6 +103,9 @@ if [[ $has_helper == 1 ]]; then
     # The path the scripts act on is the file the package ships.
     grep -qx "helper=/$helper" "$file" || fail "$script does not act on /$helper"
   done
+  # The program itself must look for the helper where the package puts it.
+  grep -qaF "/$helper" "$tmp/root/usr/bin/px407-setup" ||
+    fail "px407-setup does not name /$helper, where the package installs its port helper"
 else
   for script in preinst postinst prerm postrm; do
     [[ -e $tmp/control/$script ]] && fail "a $script without a helper to set up"
