@@ -19,7 +19,6 @@ constexpr int kDesignClientWidth = 823;
 constexpr int kDesignClientHeight = 580;
 constexpr std::uint32_t kProbePort = 0x61;
 constexpr TColor kFormColor = clWhite;
-constexpr int kFontHeight = -11;
 
 const QString kCompanyName = QStringLiteral("ORVANE");
 const QString kCardName = QStringLiteral("PX-407");
@@ -41,22 +40,20 @@ const QString TMainForm::kDriverWarningText = QStringLiteral(
 const QString TMainForm::kDriverWarningCaption = QStringLiteral("Warning");
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Setup"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
-  setFont(MakeFont(QStringLiteral("MS Sans Serif"), kFontHeight));
+  setFont(DefaultFormFont());
 
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("ClientArea"));
+  setupUi(this);
+  client_ = ClientArea;
   client_->setAutoFillBackground(true);
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, ToQColor(kFormColor));
   client_->setPalette(pal);
-  setCentralWidget(client_);
 
   BuildMenu();
   BuildSupporter();
+  BindDescription();
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   layout()->activate();  // the client area has its design size from the start
 
@@ -93,6 +90,17 @@ void TMainForm::BuildSupporter() {
   SetSup->setCardNameB(kCardName);
   SetSup->setCallHow(kCallHow);
   SetSup->setChangeButtons(true);
+}
+
+THandlerTable TMainForm::Handlers() {
+  return {};
+}
+
+void TMainForm::BindDescription() {
+  Q_INIT_RESOURCE(assets);
+  TFormBinder binder(this, Handlers());
+  binder.Apply();
+  unboundHandlers_ = binder.Unbound();
 }
 
 void TMainForm::FormCreate(QObject*) {

@@ -1,17 +1,26 @@
 #pragma once
-// The main window of the PX-407 setup program.
+// The main window of the PX-407 setup program. Its elements are the board
+// description (mainform.ui): the photograph with its highlight circles, the
+// option panels and their controls; the menu and the supporter are its own.
 #include <QMainWindow>
 
+#include "app/formbinder.h"
 #include "platform/events.h"
+#include "ui_mainform.h"
 
 class TMainMenu;
 class TMenuItem;
 class TSetupSupporter;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public Ui::MainForm {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
+
+  // The handlers that the board description names, by name.
+  THandlerTable Handlers();
+  // Handlers the description names that the window does not have yet.
+  QStringList UnboundHandlers() const { return unboundHandlers_; }
 
   // The window's client area, which holds every element of the board.
   QWidget* Client() const { return client_; }
@@ -44,5 +53,7 @@ class TMainForm : public QMainWindow {
  private:
   void BuildMenu();
   void BuildSupporter();
+  void BindDescription();
   QWidget* client_ = nullptr;
+  QStringList unboundHandlers_;
 };

@@ -11,6 +11,8 @@ namespace {
 const char* const kWineFontDir = "/usr/share/wine/fonts";
 const char* const kWineFaces[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
 
+constexpr int kDefaultFormFontHeight = -11;
+
 }  // namespace
 
 void InstallFontSubstitutes() {
@@ -44,4 +46,8 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     while (size > 1 && QFontMetrics(font).height() > height) font.setPixelSize(--size);
   }
   return font;
+}
+
+QFont DefaultFormFont() {
+  return MakeFont(QStringLiteral("MS Sans Serif"), kDefaultFormFontHeight);
 }

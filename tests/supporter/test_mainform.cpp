@@ -16,27 +16,6 @@
 #include "portio/recordingbackend.h"
 #include "testmain.h"
 
-namespace fixture {
-
-// Stands in for the board image on the main window.
-class TBoardImage : public QWidget {
-  Q_OBJECT
- public:
-  using QWidget::QWidget;
-  int Opened = 0;
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::Type(WM_OPENFIRSTPOPUP)) {
-      ++Opened;
-      return true;
-    }
-    return QWidget::event(e);
-  }
-};
-
-}  // namespace fixture
-
 namespace {
 
 void Activate(TMainForm& form) {
@@ -163,7 +142,6 @@ void TestMainForm::helpItemsShowWindows() {
 
 void TestMainForm::instructionsStartOpensFirstPopup() {
   TMainForm form;
-  auto* board = new fixture::TBoardImage(form.Client());
   Activate(form);
   FallIdle();
   TSetupSupporter* sup = form.SetSup;
@@ -171,7 +149,10 @@ void TestMainForm::instructionsStartOpensFirstPopup() {
   QVERIFY(sup->HelpForm->isVisible());
   sup->HelpForm->StartButton->Click();
   QVERIFY(sup->HelpForm->isHidden());
-  QCOMPARE(board->Opened, 1);
+  // The board's first highlight is the base address's.
+  QVERIFY(form.BaseHighlight->Pinned());
+  QVERIFY(form.BaseHighlight->Popup() && form.BaseHighlight->Popup()->isVisible());
+  QCOMPARE(form.BaseHighlight->Popup()->Panel(), form.BasePanel);
 }
 
 PX_TEST_MAIN(TestMainForm)
