@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   libcap2-bin
   # the icon's rendering, the Debian package and its checks
   dpkg-dev librsvg2-bin desktop-file-utils appstream shellcheck lintian

@@ -90,10 +90,16 @@ void TMainForm::BuildSupporter() {
   SetSup->setCardNameB(kCardName);
   SetSup->setCallHow(kCallHow);
   SetSup->setChangeButtons(true);
+  SetSup->OnGetCalibString = TCalibEvent::Bind(this, &TMainForm::SetSupGetCalibString);
 }
 
 THandlerTable TMainForm::Handlers() {
-  return {};
+  THandlerTable table;
+  // Calibration panels (calibration.cpp)
+  table[QStringLiteral("OffsetPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::OffsetPanelEnter);
+  table[QStringLiteral("GainPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::GainPanelEnter);
+  table[QStringLiteral("CheckPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::CheckPanelEnter);
+  return table;
 }
 
 void TMainForm::BindDescription() {

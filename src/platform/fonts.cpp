@@ -35,7 +35,9 @@ void InstallFontSubstitutes() {
 
 QFont MakeFont(const QString& face, int height, bool bold) {
   QFont font(face);
-  font.setStyleStrategy(QFont::PreferDefault);
+  // Text is set as the classic toolkit set it: no ligatures, no kerning
+  // (one face draws "TM" as a trademark sign otherwise).
+  font.setStyleStrategy(QFont::PreferNoShaping);
   font.setBold(bold);
   if (height < 0) {
     font.setPixelSize(-height);
