@@ -13,6 +13,7 @@
 #include "SetupCtrls/twojumper.h"
 #include "platform/anchors.h"
 #include "platform/button.h"
+#include "platform/combotext.h"
 #include "platform/picture.h"
 
 namespace {
@@ -173,7 +174,11 @@ bool TFormBinder::BindEvent(QObject* element, const QString& event, const TNotif
     QObject::connect(check, &QCheckBox::toggled, check, [check, handler] { handler(check); });
   } else if (auto* box = qobject_cast<QComboBox*>(element); box && change && box->lineEdit()) {
     QObject::connect(box, &QComboBox::activated, box, [box, handler] { handler(box); });
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, handler] { handler(box); });
+    // Text the user types selects no item, whatever was selected before.
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, handler] {
+      DeselectKeepingText(box);
+      handler(box);
+    });
   } else if (auto* edit = qobject_cast<QLineEdit*>(element); edit && change) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, handler] { handler(edit); });
   } else {

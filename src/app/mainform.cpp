@@ -94,7 +94,31 @@ void TMainForm::BuildSupporter() {
 }
 
 THandlerTable TMainForm::Handlers() {
-  return {};
+  using F = TMainForm;
+  THandlerTable table;
+  const auto bind = [&table, this](const char* name, void (F::*handler)(QObject*)) {
+    table.emplace(QString::fromLatin1(name), TNotifyEvent::Bind(this, handler));
+  };
+  // Options and jumpers.
+  bind("ADPanelEnter", &F::ADPanelEnter);
+  bind("ADBoxChange", &F::ADBoxChange);
+  bind("ADPJumperClick", &F::ADPJumperClick);
+  bind("ADMJumperClick", &F::ADMJumperClick);
+  bind("TriggerPanelEnter", &F::TriggerPanelEnter);
+  bind("TriggerBoxChange", &F::TriggerBoxChange);
+  bind("TriggerJumperClick", &F::TriggerJumperClick);
+  bind("AutoPanelEnter", &F::AutoPanelEnter);
+  bind("AutoBoxChange", &F::AutoBoxChange);
+  bind("AutoJumperClick", &F::AutoJumperClick);
+  bind("ClockCheckChange", &F::ClockCheckChange);
+  bind("ClockJumperClick", &F::ClockJumperClick);
+  bind("DIOPanelEnter", &F::DIOPanelEnter);
+  bind("IRQPanelEnter", &F::IRQPanelEnter);
+  bind("IRQBoxChange", &F::IRQBoxChange);
+  bind("IRQSBoxChange", &F::IRQSBoxChange);
+  bind("IRQSJumperClick", &F::IRQSJumperClick);
+  bind("BaseEditChange", &F::BaseEditChange);
+  return table;
 }
 
 void TMainForm::BindDescription() {
