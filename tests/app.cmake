@@ -4,3 +4,10 @@ px_add_test(test_app_mainform SOURCES app/test_mainform.cpp LIBS px407app)
 # The real executable under Xvfb, driven by real key events.
 add_test(NAME test_app_e2e_exit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/exit.sh $<TARGET_FILE:px407-setup>)
 set_tests_properties(test_app_e2e_exit PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+
+# The option panels driven as a user does, on the whole main window.
+add_library(options_fixture STATIC app/optionsfixture.cpp app/optionsfixture.h app/steps.h)
+target_include_directories(options_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/app)
+target_link_libraries(options_fixture PUBLIC px407app Qt6::Test)
+px_strict(options_fixture)
+px_add_test(test_app_options SOURCES app/test_options.cpp LIBS options_fixture)

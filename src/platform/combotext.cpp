@@ -5,7 +5,8 @@
 
 void DeselectKeepingText(QComboBox* box) {
   QLineEdit* edit = box->lineEdit();
-  if (box->currentIndex() < 0 || !edit) {
+  if (box->currentIndex() < 0) return;  // selecting "none" again would empty the text
+  if (!edit) {
     box->setCurrentIndex(-1);
     return;
   }
