@@ -11,3 +11,4 @@ target_include_directories(options_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ap
 target_link_libraries(options_fixture PUBLIC px407app Qt6::Test)
 px_strict(options_fixture)
 px_add_test(test_app_options SOURCES app/test_options.cpp LIBS options_fixture)
+px_add_test(test_app_iolines SOURCES app/test_iolines.cpp LIBS options_fixture)
