@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
   libcap2-bin
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

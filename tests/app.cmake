@@ -13,3 +13,9 @@ px_strict(options_fixture)
 px_add_test(test_app_options SOURCES app/test_options.cpp LIBS options_fixture)
 px_add_test(test_app_iolines SOURCES app/test_iolines.cpp LIBS options_fixture)
 px_add_test(test_app_accessibility SOURCES app/test_accessibility.cpp LIBS options_fixture)
+
+# What a screen reader reads of the running program, over the accessibility
+# bus of a private session under Xvfb.
+add_test(NAME test_app_e2e_accessibility
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility.sh $<TARGET_FILE:px407-demo>)
+set_tests_properties(test_app_e2e_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)

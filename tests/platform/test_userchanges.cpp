@@ -1,5 +1,6 @@
 // Controls whose events come from the user only: the stay-down push button
 // and the editable combo box whose typed text selects no item.
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,6 +93,21 @@ class TestUserChanges : public QObject {
     loose.setDown(true);
     QVERIFY(!loose.Down() && !loose.isCheckable());
     QCOMPARE(a.focusPolicy(), Qt::NoFocus);
+  }
+
+  // A screen reader hears a grouped button as a radio button, and its
+  // press is a press with the click.
+  void aScreenReaderPressClicks() {
+    TButtonRow row;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.B);
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("B"));
+    QCOMPARE(face->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    row.A->setDown(true);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(row.Downs(), QStringLiteral("-D-"));
+    QCOMPARE(row.Clicks, QStringList{"B"});
+    QVERIFY(face->state().checked);
   }
 
   // Typing into the text field leaves no item selected, with the typed
