@@ -16,6 +16,7 @@
 #include "SetupCtrls/radiopanel.h"
 #include "platform/anchors.h"
 #include "platform/classname.h"
+#include "platform/fonts.h"
 
 namespace {
 
@@ -58,8 +59,11 @@ int KeepOnScreen(int start, int length, int screenLength) {
   return start;
 }
 
+// A window does not take its parent's font: like every window of the
+// classic toolkit it starts with the toolkit's default.
 TPopupForm::TPopupForm(TBoardHighlight* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
   OwnerHighlight = owner;
+  setFont(DefaultFormFont());
 }
 
 TPopupForm::~TPopupForm() {
@@ -155,9 +159,15 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
   StatusMemo->setGeometry(layout.Memo);
   SetAnchors(StatusMemo, akAll);
 
+  KeepWindowOnScreen();
+}
+
+void TPopupForm::KeepWindowOnScreen() {
+  placedFrame_ = FrameSize();
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   const QSize size = OuterSize();
-  move(KeepOnScreen(x(), size.width(), screen.width()), KeepOnScreen(y(), size.height(), screen.height()));
+  const QPoint kept(KeepOnScreen(x(), size.width(), screen.width()), KeepOnScreen(y(), size.height(), screen.height()));
+  if (kept != pos()) move(kept);
 }
 
 void TPopupForm::ShowActive() {
@@ -178,6 +188,24 @@ void TPopupForm::ShowFirst() {
 }
 
 bool TPopupForm::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (FrameSize() != placedFrame_ && !replacePending_) {
+        // The frame became known while the window was shown: it is placed
+        // again with it, once the showing has settled.
+        replacePending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+          replacePending_ = false;
+          if (FrameSize() != placedFrame_) KeepWindowOnScreen();
+        }, Qt::QueuedConnection);
+      }
+      break;
+    default:
+      break;
+  }
   const bool activate = event->type() == QEvent::WindowActivate;
   if (activate || event->type() == QEvent::WindowDeactivate) {
     if (OwnerHighlight) OwnerHighlight->SetActive(activate, true);

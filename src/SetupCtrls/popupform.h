@@ -96,8 +96,15 @@ class TPopupForm : public QWidget {
  private:
   QSize FrameSize() const;
   void SetOuterSize(QSize size);
+  // Moves the window back onto the screen where it sticks out, counting its
+  // frame as far as the window system has told it.
+  void KeepWindowOnScreen();
   QPushButton* MakeButton(const char* name, const QString& text, const QRect& place, unsigned anchors);
 
   int tag_ = 0;
   TRadioPanel* panel_ = nullptr;
+  // The frame the window was last kept on the screen with; the window
+  // system tells the real one only once the window is shown.
+  QSize placedFrame_;
+  bool replacePending_ = false;
 };

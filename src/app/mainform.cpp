@@ -19,7 +19,6 @@ constexpr int kDesignClientWidth = 823;
 constexpr int kDesignClientHeight = 580;
 constexpr std::uint32_t kProbePort = 0x61;
 constexpr TColor kFormColor = clWhite;
-constexpr int kFontHeight = -11;
 
 const QString kCompanyName = QStringLiteral("ORVANE");
 const QString kCardName = QStringLiteral("PX-407");
@@ -43,7 +42,7 @@ const QString TMainForm::kDriverWarningCaption = QStringLiteral("Warning");
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
-  setFont(MakeFont(QStringLiteral("MS Sans Serif"), kFontHeight));
+  setFont(DefaultFormFont());
 
   setupUi(this);
   client_ = ClientArea;

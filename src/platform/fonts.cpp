@@ -11,6 +11,8 @@ namespace {
 const char* const kWineFontDir = "/usr/share/wine/fonts";
 const char* const kWineFaces[] = {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"};
 
+constexpr int kDefaultFormFontHeight = -11;
+
 }  // namespace
 
 void InstallFontSubstitutes() {
@@ -33,7 +35,9 @@ void InstallFontSubstitutes() {
 
 QFont MakeFont(const QString& face, int height, bool bold) {
   QFont font(face);
-  font.setStyleStrategy(QFont::PreferDefault);
+  // Text is set as the classic toolkit set it: no ligatures, no kerning
+  // (one face draws "TM" as a trademark sign otherwise).
+  font.setStyleStrategy(QFont::PreferNoShaping);
   font.setBold(bold);
   if (height < 0) {
     font.setPixelSize(-height);
@@ -44,4 +48,8 @@ QFont MakeFont(const QString& face, int height, bool bold) {
     while (size > 1 && QFontMetrics(font).height() > height) font.setPixelSize(--size);
   }
   return font;
+}
+
+QFont DefaultFormFont() {
+  return MakeFont(QStringLiteral("MS Sans Serif"), kDefaultFormFontHeight);
 }

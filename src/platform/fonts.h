@@ -10,3 +10,7 @@ void InstallFontSubstitutes();
 // A font by face name and height in the toolkit's sense: a negative height
 // is the character height in pixels, a positive one the cell height.
 QFont MakeFont(const QString& face, int height, bool bold = false);
+
+// The font a window of the classic toolkit has unless it says otherwise:
+// "MS Sans Serif", 8 points at 96 pixels per inch (11 pixels).
+QFont DefaultFormFont();

@@ -56,7 +56,7 @@ QImage DecodeJpeg(const QByteArray& data) {
   return image;
 }
 
-QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive) {
+QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive, int dotsPerInch) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
   jpeg_compress_struct info{};
   ErrorManager err{};
@@ -78,6 +78,11 @@ QByteArray EncodeJpeg(const QImage& source, int quality, bool progressive) {
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   if (progressive) jpeg_simple_progression(&info);
+  if (dotsPerInch > 0) {
+    info.density_unit = 1;  // dots per inch
+    info.X_density = UINT16(dotsPerInch);
+    info.Y_density = UINT16(dotsPerInch);
+  }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     auto* row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));

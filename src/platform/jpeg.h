@@ -12,4 +12,5 @@ class TJpegError : public std::runtime_error {
 
 bool LooksLikeJpeg(const QByteArray& data);
 QImage DecodeJpeg(const QByteArray& data);  // throws TJpegError
-QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive);
+// dotsPerInch > 0 records that density in the JFIF header; 0 leaves it unset.
+QByteArray EncodeJpeg(const QImage& image, int quality, bool progressive, int dotsPerInch = 0);

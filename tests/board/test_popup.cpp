@@ -163,8 +163,11 @@ class TestPopup : public QObject {
     f.Panel("ADPanel")->move(5000, 5000);
     f.Highlight("ADHighlight1")->MouseEnter(0);
     TPopupForm* ad = f.Highlight("ADHighlight1")->Popup();
-    QCOMPARE(ad->x() + ad->width(), Screen().width());
-    QCOMPARE(ad->y() + ad->height(), Screen().height());
+    Settle();
+    // The frame lies on the screen too, once the window system has told it.
+    QCOMPARE(ad->x() + ad->OuterSize().width(), Screen().width());
+    QCOMPARE(ad->y() + ad->OuterSize().height(), Screen().height());
+    QCOMPARE(ad->frameGeometry().bottomRight() + QPoint(1, 1), QPoint(Screen().width(), Screen().height()));
   }
 
   // The first showing gives the focus to the panel, which raises its
