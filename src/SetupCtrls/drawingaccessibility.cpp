@@ -31,7 +31,8 @@ const QString kRightPairText = QStringLiteral("middle and last pin");
 // The label among the drawing's siblings whose span across `along` holds
 // `at`, nearest to `from` in the other direction (only after it when
 // `onlyAfter`); distances are gaps between edges.
-QString NearestLabel(const QWidget* drawing, Qt::Orientation along, QPoint at, bool onlyAfter, bool onlyBefore) {
+QString NearestLabel(const QWidget* drawing, Qt::Orientation along, QPoint at, bool onlyAfter,
+                     bool onlyBefore) {
   const QWidget* parent = drawing->parentWidget();
   if (!parent) return {};
   QString best;

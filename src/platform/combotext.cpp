@@ -19,7 +19,8 @@ void DeselectKeepingText(QComboBox* box) {
   if (markStart >= 0 && markLength > 0) {
     // The cursor stands at the end of the mark it was made from.
     const bool cursorAtStart = cursor == markStart;
-    edit->setSelection(cursorAtStart ? markStart + markLength : markStart, cursorAtStart ? -markLength : markLength);
+    edit->setSelection(cursorAtStart ? markStart + markLength : markStart,
+                       cursorAtStart ? -markLength : markLength);
   } else {
     edit->setCursorPosition(cursor);
   }

@@ -33,16 +33,42 @@ class TestAccessibility : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     const int check = QAccessible::CheckBox, button = QAccessible::Button;
-    QTest::newRow("clock") << "ClockHighlight" << "ClockJumper" << check << "CLK0" << "not installed" << "installed";
-    QTest::newRow("auto") << "AutoHighlight" << "AutoJumper" << check << "AUTO" << "not installed" << "installed";
-    QTest::newRow("D3") << "DIOHighlight0" << "D3" << check << "D3" << "not installed" << "installed";
-    QTest::newRow("D4") << "DIOHighlight0" << "D4" << check << "D4" << "not installed" << "installed";
-    QTest::newRow("IRQ5") << "IRQHighlight" << "IRQ5" << check << "IRQ 5" << "not installed" << "installed";
-    QTest::newRow("trigger") << "TriggerHighlight" << "TriggerJumper" << button << "Hardware trigger jumper" << "open"
+    QTest::newRow("clock") << "ClockHighlight"
+                           << "ClockJumper" << check << "CLK0"
+                           << "not installed"
+                           << "installed";
+    QTest::newRow("auto") << "AutoHighlight"
+                          << "AutoJumper" << check << "AUTO"
+                          << "not installed"
+                          << "installed";
+    QTest::newRow("D3") << "DIOHighlight0"
+                        << "D3" << check << "D3"
+                        << "not installed"
+                        << "installed";
+    QTest::newRow("D4") << "DIOHighlight0"
+                        << "D4" << check << "D4"
+                        << "not installed"
+                        << "installed";
+    QTest::newRow("IRQ5") << "IRQHighlight"
+                          << "IRQ5" << check << "IRQ 5"
+                          << "not installed"
+                          << "installed";
+    QTest::newRow("trigger") << "TriggerHighlight"
+                             << "TriggerJumper" << button << "Hardware trigger jumper"
+                             << "open"
                              << "EXT";
-    QTest::newRow("polarity") << "ADHighlight1" << "ADPJumper" << button << "A/D polarity jumper" << "BIP" << "UNIP";
-    QTest::newRow("range") << "ADHighlight1" << "ADMJumper" << button << "A/D range jumper" << "5V" << "10V";
-    QTest::newRow("source") << "IRQHighlight" << "IRQSJumper" << button << "IRQ source jumper" << "open" << "EOC";
+    QTest::newRow("polarity") << "ADHighlight1"
+                              << "ADPJumper" << button << "A/D polarity jumper"
+                              << "BIP"
+                              << "UNIP";
+    QTest::newRow("range") << "ADHighlight1"
+                           << "ADMJumper" << button << "A/D range jumper"
+                           << "5V"
+                           << "10V";
+    QTest::newRow("source") << "IRQHighlight"
+                            << "IRQSJumper" << button << "IRQ source jumper"
+                            << "open"
+                            << "EOC";
   }
   void drawingsSayWhatTheyShow() {
     QFETCH(QString, highlight);

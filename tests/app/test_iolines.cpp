@@ -14,12 +14,15 @@
 
 namespace {
 
-const QStringList kAllChannelsOpen{"IRQ2=open", "IRQ3=open", "IRQ4=open", "IRQ5=open", "IRQ6=open", "IRQ7=open"};
+const QStringList kAllChannelsOpen{"IRQ2=open", "IRQ3=open", "IRQ4=open",
+                                   "IRQ5=open", "IRQ6=open", "IRQ7=open"};
 
 QString Channels(const char* closed) {
   QStringList r;
   for (int n = 2; n <= 7; ++n)
-    r << QStringLiteral("IRQ%1=%2").arg(n).arg(QString::fromLatin1(closed) == QString::number(n) ? "closed" : "open");
+    r << QStringLiteral("IRQ%1=%2")
+             .arg(n)
+             .arg(QString::fromLatin1(closed) == QString::number(n) ? "closed" : "open");
   return r.join(QLatin1Char(' '));
 }
 
@@ -53,7 +56,8 @@ class TestIOLines : public QObject {
     TSpeedButton* input = f.Form->DIOInputButtons[line];
     TSpeedButton* output = f.Form->DIOOutputButtons[line];
     QVERIFY(jumper && input && output);
-    for (QWidget* w : {static_cast<QWidget*>(jumper), static_cast<QWidget*>(input), static_cast<QWidget*>(output)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(jumper), static_cast<QWidget*>(input), static_cast<QWidget*>(output)}) {
       QCOMPARE(w->parentWidget(), f.Form->DIOPanel);
       QVERIFY(w->isVisible());
       QVERIFY(w->objectName().isEmpty());
@@ -110,7 +114,8 @@ class TestIOLines : public QObject {
     f.Do(QStringLiteral("click IRQ6"));
     QCOMPARE(f.Mismatches({"IRQBox=5", "IRQ6=closed", "IRQSJumper=right"}), QString());
     f.Do(QStringLiteral("reenter IRQPanel"));
-    QCOMPARE(f.Mismatches(kAllChannelsOpen + QStringList{"IRQBox=0", "IRQSBox=0", "IRQSJumper=right"}), QString());
+    QCOMPARE(f.Mismatches(kAllChannelsOpen + QStringList{"IRQBox=0", "IRQSBox=0", "IRQSJumper=right"}),
+             QString());
     QCOMPARE(f.Form->IRQJumpers, first);
     QCOMPARE(f.Form->IRQPanel->findChildren<TTwoJumper*>().size(), 6);
   }
@@ -119,44 +124,58 @@ class TestIOLines : public QObject {
     QTest::addColumn<QString>("highlight");
     QTest::addColumn<QStringList>("steps");
     const QString none = Channels("");
-    QTest::newRow("digital lines") << "DIOHighlight0" << QStringList{
-        "click D3 -> D3=closed D3.Input=down D3.Output=up D2=open D2.Output=down",
-        "click D3.Output -> D3=open D3.Input=up D3.Output=down",
-        "click D3.Input -> D3=closed D3.Input=down D3.Output=up",
-        "click D3.Input -> D3=closed D3.Input=down D3.Output=up",
-        "click D3 -> D3=open D3.Input=up D3.Output=down",
-        "click D7.Input -> D7=closed D3=open D4=open"};
+    QTest::newRow("digital lines")
+        << "DIOHighlight0"
+        << QStringList{"click D3 -> D3=closed D3.Input=down D3.Output=up D2=open D2.Output=down",
+                       "click D3.Output -> D3=open D3.Input=up D3.Output=down",
+                       "click D3.Input -> D3=closed D3.Input=down D3.Output=up",
+                       "click D3.Input -> D3=closed D3.Input=down D3.Output=up",
+                       "click D3 -> D3=open D3.Input=up D3.Output=down",
+                       "click D7.Input -> D7=closed D3=open D4=open"};
 
-    QTest::newRow("IRQ entry") << "IRQHighlight" << QStringList{"-> IRQBox=0 IRQSBox=0 IRQSJumper=open " + none};
-    QTest::newRow("IRQ5, then source None") << "IRQHighlight" << QStringList{
-        "pick IRQBox 4 -> IRQSBox=2 IRQSJumper=left " + Channels("5"),
-        "pick IRQSBox 0 -> IRQBox=0 IRQSJumper=open " + none};
-    QTest::newRow("channel picks") << "IRQHighlight" << QStringList{
-        "pick IRQBox 1 -> IRQSBox=2 " + Channels("2"), "pick IRQBox 6 -> IRQSBox=2 " + Channels("7"),
-        "pick IRQBox 0 -> IRQSBox=0 IRQSJumper=open " + none};
-    QTest::newRow("IRQ3 click while IRQ5") << "IRQHighlight" << QStringList{
-        "pick IRQBox 4", "pick IRQSBox 1 -> IRQBox=4 IRQSJumper=right",
-        "click IRQ3 -> IRQBox=2 IRQSBox=1 IRQSJumper=right " + Channels("3")};
-    QTest::newRow("closed jumper clicked open") << "IRQHighlight" << QStringList{
-        "pick IRQBox 4", "click IRQ5 -> IRQBox=0 IRQSBox=0 IRQSJumper=open " + none};
-    QTest::newRow("channel jumper from None") << "IRQHighlight" << QStringList{
-        "click IRQ4 -> IRQBox=3 IRQSBox=2 IRQSJumper=left " + Channels("4")};
-    QTest::newRow("source External from None") << "IRQSHighlight" << QStringList{
-        "pick IRQSBox 1 -> IRQBox=1 IRQSJumper=right " + Channels("2"),
-        "pick IRQSBox 2 -> IRQBox=1 IRQSJumper=left " + Channels("2")};
-    QTest::newRow("source jumper cycle") << "IRQHighlight" << QStringList{
-        "click IRQSJumper -> IRQSBox=2 IRQSJumper=left IRQBox=1 " + Channels("2"),
-        "click IRQSJumper -> IRQSBox=1 IRQSJumper=right IRQBox=1 " + Channels("2"),
-        "click IRQSJumper -> IRQSBox=0 IRQSJumper=open IRQBox=0 " + none};
+    QTest::newRow("IRQ entry") << "IRQHighlight"
+                               << QStringList{"-> IRQBox=0 IRQSBox=0 IRQSJumper=open " + none};
+    QTest::newRow("IRQ5, then source None")
+        << "IRQHighlight"
+        << QStringList{"pick IRQBox 4 -> IRQSBox=2 IRQSJumper=left " + Channels("5"),
+                       "pick IRQSBox 0 -> IRQBox=0 IRQSJumper=open " + none};
+    QTest::newRow("channel picks") << "IRQHighlight"
+                                   << QStringList{"pick IRQBox 1 -> IRQSBox=2 " + Channels("2"),
+                                                  "pick IRQBox 6 -> IRQSBox=2 " + Channels("7"),
+                                                  "pick IRQBox 0 -> IRQSBox=0 IRQSJumper=open " + none};
+    QTest::newRow("IRQ3 click while IRQ5")
+        << "IRQHighlight"
+        << QStringList{"pick IRQBox 4", "pick IRQSBox 1 -> IRQBox=4 IRQSJumper=right",
+                       "click IRQ3 -> IRQBox=2 IRQSBox=1 IRQSJumper=right " + Channels("3")};
+    QTest::newRow("closed jumper clicked open")
+        << "IRQHighlight"
+        << QStringList{"pick IRQBox 4", "click IRQ5 -> IRQBox=0 IRQSBox=0 IRQSJumper=open " + none};
+    QTest::newRow("channel jumper from None")
+        << "IRQHighlight" << QStringList{"click IRQ4 -> IRQBox=3 IRQSBox=2 IRQSJumper=left " + Channels("4")};
+    QTest::newRow("source External from None")
+        << "IRQSHighlight"
+        << QStringList{"pick IRQSBox 1 -> IRQBox=1 IRQSJumper=right " + Channels("2"),
+                       "pick IRQSBox 2 -> IRQBox=1 IRQSJumper=left " + Channels("2")};
+    QTest::newRow("source jumper cycle")
+        << "IRQHighlight"
+        << QStringList{"click IRQSJumper -> IRQSBox=2 IRQSJumper=left IRQBox=1 " + Channels("2"),
+                       "click IRQSJumper -> IRQSBox=1 IRQSJumper=right IRQBox=1 " + Channels("2"),
+                       "click IRQSJumper -> IRQSBox=0 IRQSJumper=open IRQBox=0 " + none};
     // Typed text that names nothing counts as a choice other than "None".
-    QTest::newRow("channel text from None") << "IRQHighlight" << QStringList{
-        "type IRQBox xyz -> IRQBox=-1 IRQBox.text=xyz IRQSBox=2 IRQSJumper=left " + none};
-    QTest::newRow("channel text while IRQ5") << "IRQHighlight" << QStringList{
-        "pick IRQBox 4", "type IRQBox 9 -> IRQBox=-1 IRQSBox=2 IRQSJumper=left " + none};
-    QTest::newRow("source text from None") << "IRQHighlight" << QStringList{
-        "type IRQSBox xyz -> IRQSBox=-1 IRQSBox.text=xyz IRQSJumper=open IRQBox=1 " + Channels("2")};
-    QTest::newRow("source text while External") << "IRQHighlight" << QStringList{
-        "pick IRQSBox 1", "type IRQSBox Int -> IRQSBox=-1 IRQSJumper=right IRQBox=1 " + Channels("2")};
+    QTest::newRow("channel text from None")
+        << "IRQHighlight"
+        << QStringList{"type IRQBox xyz -> IRQBox=-1 IRQBox.text=xyz IRQSBox=2 IRQSJumper=left " + none};
+    QTest::newRow("channel text while IRQ5")
+        << "IRQHighlight"
+        << QStringList{"pick IRQBox 4", "type IRQBox 9 -> IRQBox=-1 IRQSBox=2 IRQSJumper=left " + none};
+    QTest::newRow("source text from None")
+        << "IRQHighlight"
+        << QStringList{"type IRQSBox xyz -> IRQSBox=-1 IRQSBox.text=xyz IRQSJumper=open IRQBox=1 " +
+                       Channels("2")};
+    QTest::newRow("source text while External")
+        << "IRQHighlight"
+        << QStringList{"pick IRQSBox 1",
+                       "type IRQSBox Int -> IRQSBox=-1 IRQSJumper=right IRQBox=1 " + Channels("2")};
   }
   void stepsShowOnBothSides() {
     QFETCH(QString, highlight);

@@ -49,12 +49,18 @@ class TestUserChanges : public QObject {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("downs");
     QTest::addColumn<QStringList>("clicks");
-    QTest::newRow("press A") << "pA" << "D--" << QStringList{"A"};
-    QTest::newRow("press A, then B") << "pApB" << "-D-" << QStringList{"A", "B"};
-    QTest::newRow("pressed again stays down") << "pApA" << "D--" << QStringList{"A", "A"};
-    QTest::newRow("other group apart") << "pApOther" << "D-D" << QStringList{"A", "Other"};
-    QTest::newRow("down from code, no click") << "dBdA" << "D--" << QStringList{};
-    QTest::newRow("code cannot release the down one") << "dAuA" << "D--" << QStringList{};
+    QTest::newRow("press A") << "pA"
+                             << "D--" << QStringList{"A"};
+    QTest::newRow("press A, then B") << "pApB"
+                                     << "-D-" << QStringList{"A", "B"};
+    QTest::newRow("pressed again stays down") << "pApA"
+                                              << "D--" << QStringList{"A", "A"};
+    QTest::newRow("other group apart") << "pApOther"
+                                       << "D-D" << QStringList{"A", "Other"};
+    QTest::newRow("down from code, no click") << "dBdA"
+                                              << "D--" << QStringList{};
+    QTest::newRow("code cannot release the down one") << "dAuA"
+                                                      << "D--" << QStringList{};
   }
   void aGroupKeepsOneButtonDown() {
     QFETCH(QString, steps);
