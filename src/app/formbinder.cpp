@@ -15,6 +15,7 @@
 #include "platform/button.h"
 #include "platform/combotext.h"
 #include "platform/picture.h"
+#include "platform/speedbutton.h"
 
 namespace {
 
@@ -185,4 +186,27 @@ bool TFormBinder::BindEvent(QObject* element, const QString& event, const TNotif
     return false;
   }
   return true;
+}
+
+void TFormBinder::Unbind(QWidget* root) {
+  for (QObject* element : root->findChildren<QObject*>()) {
+    if (auto* jumper = qobject_cast<TTwoJumper*>(element)) {
+      jumper->OnClick = nullptr;
+    } else if (auto* three = qobject_cast<TThreeJumper*>(element)) {
+      three->OnClick = nullptr;
+    } else if (auto* button = qobject_cast<TButton*>(element)) {
+      button->OnClick = nullptr;
+    } else if (auto* speed = qobject_cast<TSpeedButton*>(element)) {
+      speed->OnClick = nullptr;
+    } else if (auto* panel = qobject_cast<TRadioPanel*>(element)) {
+      panel->OnEnter = nullptr;
+    } else if (auto* check = qobject_cast<QCheckBox*>(element)) {
+      QObject::disconnect(check, &QCheckBox::toggled, check, nullptr);
+    } else if (auto* box = qobject_cast<QComboBox*>(element)) {
+      QObject::disconnect(box, &QComboBox::activated, box, nullptr);
+      if (box->lineEdit()) QObject::disconnect(box->lineEdit(), &QLineEdit::textEdited, box, nullptr);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(element)) {
+      QObject::disconnect(edit, &QLineEdit::textChanged, edit, nullptr);
+    }
+  }
 }

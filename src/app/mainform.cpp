@@ -61,6 +61,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FormCreate(this);
 }
 
+TMainForm::~TMainForm() {
+  // The elements are freed after this destructor; none of their handlers,
+  // nor those of the elements built at run time, may run on the way.
+  TFormBinder::Unbind(this);
+}
+
 void TMainForm::BuildMenu() {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));

@@ -19,6 +19,7 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
 
   // The handlers that the board description names, by name.
   THandlerTable Handlers();
