@@ -9,8 +9,10 @@ packages=(
   libjpeg62-turbo-dev
   fonts-wine fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool imagemagick x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi
+  weston xwayland qt6-wayland
   libcap2-bin
-  dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-dev llvm
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in an ordinary build (build/), once with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); then every
+# fuzz target for a bounded run (scripts/fuzz.sh, clang build in build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,4 +18,6 @@ cmake --build build -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON -DPX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-cd build-asan && ctest --output-on-failure -j"$jobs"
+(cd build-asan && ctest --output-on-failure -j"$jobs")
+
+scripts/fuzz.sh all 60 100000

@@ -96,33 +96,37 @@ void TMainForm::BuildSupporter() {
   SetSup->setCardNameB(kCardName);
   SetSup->setCallHow(kCallHow);
   SetSup->setChangeButtons(true);
+  SetSup->OnGetCalibString = TCalibEvent::Bind(this, &TMainForm::SetSupGetCalibString);
 }
 
 THandlerTable TMainForm::Handlers() {
-  using F = TMainForm;
   THandlerTable table;
-  const auto bind = [&table, this](const char* name, void (F::*handler)(QObject*)) {
-    table.emplace(QString::fromLatin1(name), TNotifyEvent::Bind(this, handler));
+  // Calibration panels (calibration.cpp)
+  table[QStringLiteral("OffsetPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::OffsetPanelEnter);
+  table[QStringLiteral("GainPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::GainPanelEnter);
+  table[QStringLiteral("CheckPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::CheckPanelEnter);
+  // Options and jumpers (options.cpp, digitalio.cpp, irq.cpp)
+  const auto bind = [&table, this](const char* name, void (TMainForm::*handler)(QObject*)) {
+    table[QString::fromLatin1(name)] = TNotifyEvent::Bind(this, handler);
   };
-  // Options and jumpers.
-  bind("ADPanelEnter", &F::ADPanelEnter);
-  bind("ADBoxChange", &F::ADBoxChange);
-  bind("ADPJumperClick", &F::ADPJumperClick);
-  bind("ADMJumperClick", &F::ADMJumperClick);
-  bind("TriggerPanelEnter", &F::TriggerPanelEnter);
-  bind("TriggerBoxChange", &F::TriggerBoxChange);
-  bind("TriggerJumperClick", &F::TriggerJumperClick);
-  bind("AutoPanelEnter", &F::AutoPanelEnter);
-  bind("AutoBoxChange", &F::AutoBoxChange);
-  bind("AutoJumperClick", &F::AutoJumperClick);
-  bind("ClockCheckChange", &F::ClockCheckChange);
-  bind("ClockJumperClick", &F::ClockJumperClick);
-  bind("DIOPanelEnter", &F::DIOPanelEnter);
-  bind("IRQPanelEnter", &F::IRQPanelEnter);
-  bind("IRQBoxChange", &F::IRQBoxChange);
-  bind("IRQSBoxChange", &F::IRQSBoxChange);
-  bind("IRQSJumperClick", &F::IRQSJumperClick);
-  bind("BaseEditChange", &F::BaseEditChange);
+  bind("ADPanelEnter", &TMainForm::ADPanelEnter);
+  bind("ADBoxChange", &TMainForm::ADBoxChange);
+  bind("ADPJumperClick", &TMainForm::ADPJumperClick);
+  bind("ADMJumperClick", &TMainForm::ADMJumperClick);
+  bind("TriggerPanelEnter", &TMainForm::TriggerPanelEnter);
+  bind("TriggerBoxChange", &TMainForm::TriggerBoxChange);
+  bind("TriggerJumperClick", &TMainForm::TriggerJumperClick);
+  bind("AutoPanelEnter", &TMainForm::AutoPanelEnter);
+  bind("AutoBoxChange", &TMainForm::AutoBoxChange);
+  bind("AutoJumperClick", &TMainForm::AutoJumperClick);
+  bind("ClockCheckChange", &TMainForm::ClockCheckChange);
+  bind("ClockJumperClick", &TMainForm::ClockJumperClick);
+  bind("DIOPanelEnter", &TMainForm::DIOPanelEnter);
+  bind("IRQPanelEnter", &TMainForm::IRQPanelEnter);
+  bind("IRQBoxChange", &TMainForm::IRQBoxChange);
+  bind("IRQSBoxChange", &TMainForm::IRQSBoxChange);
+  bind("IRQSJumperClick", &TMainForm::IRQSJumperClick);
+  bind("BaseEditChange", &TMainForm::BaseEditChange);
   return table;
 }
 

@@ -2,9 +2,12 @@
 // The main window of the PX-407 setup program. Its elements are the board
 // description (mainform.ui): the photograph with its highlight circles, the
 // option panels and their controls; the menu and the supporter are its own.
+#include <QLocale>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 
+#include "app/adread.h"
 #include "app/formbinder.h"
 #include "platform/events.h"
 #include "ui_mainform.h"
@@ -83,6 +86,23 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   std::array<TSpeedButton*, kDigitalLines> DIOOutputButtons{};
   std::array<TTwoJumper*, kIRQChannels + 1> IRQJumpers{};
 
+  // --- A/D reading and calibration procedures (calibration.cpp) ---
+  // The card's I/O base address for every A/D port access; taken from the
+  // base-address switch by BuildCalibInstructions.
+  std::int32_t CurrentBaseAddress = 0;
+  // The clock the A/D read waits on: milliseconds since local midnight.
+  TTimeOfDayClock TimeOfDay = LocalTimeOfDayMs;
+  // Takes the base address, makes sure a range is selected and writes the
+  // offset and gain instructions for it.
+  void BuildCalibInstructions();
+  void OffsetPanelEnter(QObject* Sender);
+  void GainPanelEnter(QObject* Sender);
+  void CheckPanelEnter(QObject* Sender);
+  // The supporter's OnGetCalibString: one conversion of Channel as text.
+  QString SetSupGetCalibString(QObject* Sender, std::uint8_t Channel, bool& ItsAllBad);
+  static const QString kADErrorText;
+  // --- end of A/D reading and calibration procedures ---
+
   static const QString kDriverWarningText;
   static const QString kDriverWarningCaption;
 
@@ -93,6 +113,9 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   void BuildMenu();
   void BuildSupporter();
   void BindDescription();
+  // The decimal separator of the regional settings, read when the window
+  // is created, so that a reading allocates nothing but its text.
+  QString decimalSeparator_ = QLocale().decimalPoint();
   QWidget* client_ = nullptr;
   QStringList unboundHandlers_;
 };

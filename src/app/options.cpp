@@ -61,6 +61,9 @@ void TMainForm::ADBoxChange(QObject*) {
   const int i = ADBox->currentIndex();
   ADPJumper->setJumperState(i == kUnipolar10 ? jsLeft : jsRight);
   ADMJumper->setJumperState(i == kBipolar10 ? jsRight : jsLeft);
+  // The calibration texts follow the range; with no item selected this
+  // selects the first, which the jumpers already show.
+  BuildCalibInstructions();
 }
 
 void TMainForm::ADPJumperClick(QObject*) {

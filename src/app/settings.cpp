@@ -1,14 +1,24 @@
 #include "settings.h"
 
+#include <QFileInfo>
+#include <cstdio>
+
 #include "mainform.h"
 #include "platform/application.h"
+#include "platform/placementtrace.h"
+#include "platform/platformchoice.h"
 
 int RunSettings(int argc, char** argv) {
-  // Designed at 96 pixels per inch: the windows are not scaled for the
-  // screen's pixel density.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The window-system platform and the drawing scale are settled before the
+  // application object reads them.
+  const QString notice = ApplyDisplayEnvironment();
+  if (!notice.isEmpty()) {
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(notice));
+  }
   TApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Settings"));
+  InstallPlacementTraceIfAsked(&app);
   TMainForm form;
   form.showMaximized();
   return app.exec();

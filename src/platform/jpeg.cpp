@@ -8,6 +8,15 @@
 
 namespace {
 
+// The largest picture decoded, 256 MiB of pixels: the limit Qt's own image
+// readers keep, so that a small file declaring a huge size cannot take the
+// machine's memory (or, when the allocation fails, leave nothing to write to).
+constexpr qint64 kMaxImageBytes = qint64(256) << 20;
+constexpr qint64 kBytesPerPixel = 4;
+// libjpeg's own working memory. A progressive file keeps every coefficient
+// of the picture: for the largest picture taken, 1.5 times its pixels.
+constexpr long kMaxWorkingMemory = long(512) << 20;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -44,9 +53,18 @@ QImage DecodeJpeg(const QByteArray& data) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (qint64(info.image_width) * info.image_height * kBytesPerPixel > kMaxImageBytes) {
+    jpeg_destroy_decompress(&info);
+    throw TJpegError("Picture too large");
+  }
+  info.mem->max_memory_to_use = kMaxWorkingMemory;
   info.out_color_space = JCS_EXT_BGRA;  // Format_RGB32's byte order, alpha 0xFF
   jpeg_start_decompress(&info);
   image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  if (image.isNull()) {
+    jpeg_destroy_decompress(&info);
+    throw TJpegError("Not enough memory for the picture");
+  }
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = image.scanLine(int(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);

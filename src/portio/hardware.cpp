@@ -11,25 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <sys/io.h>
-#define PX_HAVE_IOPERM 1
-#endif
-
 namespace {
-
-bool RequestPorts() {
-#ifdef PX_HAVE_IOPERM
-  for (const TPortRange& range : kGrantedPorts)
-    if (ioperm(range.first, range.count, 1) != 0) {
-      for (const TPortRange& undo : kGrantedPorts) ioperm(undo.first, undo.count, 0);
-      return false;
-    }
-  return true;
-#else
-  return false;
-#endif
-}
 
 // A user or group id from the environment: plain decimal digits only, and
 // never the value -1, which the id calls read as "leave unchanged".
@@ -53,7 +35,7 @@ std::unique_ptr<TPortBackend> MakeHardwareBackend() {
   return std::make_unique<THardwareBackend>(ProcessorPortIo());
 }
 
-bool DropPrivileges() {
+bool GiveUpIdentity() {
   bool ok = true;
   uid_t uid = getuid();
   gid_t gid = getgid();
@@ -79,18 +61,25 @@ bool DropPrivileges() {
     // Once the ids are an ordinary user's, root's must be out of reach.
     if (ok && uid != 0 && setuid(0) == 0) ok = false;
   }
-  // Clear ambient, effective, permitted and inheritable capabilities, and
-  // never gain new ones through exec.
+  // Clear ambient, effective, permitted and inheritable capabilities.
   prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
   ok = syscall(SYS_capset, &header, data) == 0 && ok;
-  ok = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ok;
   return ok;
 }
 
+bool ForbidNewPrivileges() {
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0;
+}
+
+bool DropPrivileges() {
+  const bool gaveUp = GiveUpIdentity();
+  return ForbidNewPrivileges() && gaveUp;
+}
+
 bool AcquireHardwarePortAccess() {
-  const bool granted = RequestPorts();
+  const bool granted = RequestGrantedPorts();
   if (granted) SetPortBackend(MakeHardwareBackend());
   if (!DropPrivileges()) {
     std::fputs("px407-setup: could not give up privileges; not starting.\n", stderr);

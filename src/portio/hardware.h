@@ -1,12 +1,16 @@
 #pragma once
-// Port access on a real machine. Call at the very start of main, before any
-// toolkit object or thread exists: it asks the kernel for the ports the
-// program may touch (0x61 and 0x100 to 0x3FF), installs the hardware backend
-// when that succeeded, and then gives up every privilege the process started
-// with. Without port access every read answers "driver not loaded".
+// The program's own port access on a real machine (started through sudo, or
+// holding the capability). AcquireHardwarePortAccess asks the kernel for the
+// ports the program may touch (0x61 and 0x100 to 0x3FF), installs the
+// hardware backend when that succeeded, and then gives up every privilege the
+// process started with; call it before any toolkit object or thread exists.
+// Without port access every read answers "driver not loaded". px407-setup
+// itself goes through AcquirePortAccess (portaccess.h), which falls back to
+// the port helper.
 #include <memory>
 
 #include "hardwarebackend.h"
+#include "ports/portpattern.h"
 
 // The hardware backend over the processor's port instructions, or nullptr
 // where the processor has none.
@@ -21,3 +25,9 @@ bool AcquireHardwarePortAccess();
 // installed set-user-id or set-group-id takes the real ids. Nothing gained
 // later through exec. Returns false if a step failed.
 bool DropPrivileges();
+
+// DropPrivileges in two steps, for a program that still has to start the
+// port helper (whose exec must gain its capability) in between: the ids and
+// capabilities first, then no new privileges through exec.
+bool GiveUpIdentity();
+bool ForbidNewPrivileges();

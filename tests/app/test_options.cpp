@@ -2,6 +2,7 @@
 // a user picks, types and clicks them. Each step reads "action -> what the
 // panel shows then"; every action must raise a user event on its own
 // element only, so no handler passes a change on by raising another.
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "optionsfixture.h"
@@ -36,7 +37,9 @@ class TestOptions : public QObject {
         << QStringList{"pick ADBox 2", "click ADMJumper -> ADBox=1 ADPJumper=right ADMJumper=right"};
     QTest::newRow("A/D typed text is +-5 V")
         << "ADHighlight1"
-        << QStringList{"pick ADBox 2", "type ADBox 0 to 20 -> ADBox=-1 ADPJumper=right ADMJumper=left"};
+        << QStringList{
+               "pick ADBox 2",
+               "type ADBox 0 to 20 -> ADBox=0 ADBox.text=\u00b15\u00a0Volts ADPJumper=right ADMJumper=left"};
     QTest::newRow("A/D later entry") << "ADHighlight1"
                                      << QStringList{
                                             "pick ADBox 2",
@@ -98,6 +101,29 @@ class TestOptions : public QObject {
         << QStringList{"type BaseEdit 123456789 -> BaseBA=278 BaseFeedbackLabel=278 BaseEdit.color=panel",
                        "type BaseEdit 300 -> BaseBA=300 BaseFeedbackLabel= BaseEdit.color=window"};
   }
+  // Every handler the board description names exists and is bound.
+  void everyNamedHandlerIsBound() {
+    TOptionsFixture f;
+    QCOMPARE(f.Form->UnboundHandlers(), QStringList{});
+  }
+
+  // A choice in the box rewrites the calibration texts for its range (for
+  // 0 to 10 V the middle pot's picture gives way to the right one); a click
+  // on a range jumper leaves them for the next calibration panel entry.
+  void theRangeBoxAloneRewritesTheCalibrationTexts() {
+    TOptionsFixture f;
+    f.Enter("ADHighlight1");
+    const QString before = f.Form->CalibOffsetMemo->toPlainText();
+    f.Do(QStringLiteral("pick ADBox 2"));
+    QVERIFY(f.Form->Pot2Image->isHidden());
+    const QString unipolar = f.Form->CalibOffsetMemo->toPlainText();
+    QVERIFY(unipolar != before);
+    f.Do(QStringLiteral("click ADPJumper"));
+    QCOMPARE(f.Mismatches({"ADBox=0"}), QString());
+    QVERIFY(f.Form->Pot2Image->isHidden());
+    QCOMPARE(f.Form->CalibOffsetMemo->toPlainText(), unipolar);
+  }
+
   void stepsShowOnBothSides() {
     QFETCH(QString, highlight);
     QFETCH(QStringList, steps);

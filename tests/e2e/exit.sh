@@ -1,38 +1,57 @@
 #!/usr/bin/env bash
 # Starts the real program on a private X display, answers a driver warning if
 # one appears, waits for the main window, chooses File, Exit with the keyboard
-# and expects the program to end with status 0.
+# and expects the program to end with status 0. Waits on window states only.
 set -u
 program=${1:?program}
-for tool in Xvfb xdotool xdpyinfo; do command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }; done
+for tool in Xvfb xdotool xdpyinfo xprop openbox import; do
+  command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
+done
+source "$(dirname "$0")/../../scripts/xsession.sh"
 
-n=120; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
-Xvfb :$n -screen 0 1024x768x24 -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=:$n
+say() { echo "$*"; }
+fail() { echo "$*"; exit 1; }
+program_alive() { kill -0 "$app" 2>/dev/null; }
+program_ended() { ! program_alive; }
+main_active() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$main" ]]; }
+
+app=""; wm_pid=""; xvfb_pid=""
+trap 'stop_session "$app" "$wm_pid" "$xvfb_pid"' EXIT
 unset QT_QPA_PLATFORM
-trap 'kill $xvfb ${wm:-} ${app:-} 2>/dev/null' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; fi
+start_display 1024x768x24
+start_window_manager
 
 "$program" & app=$!
 main=""
-for _ in $(seq 200); do
-  if w=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -1) && [[ -n "$w" ]]; then
-    xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key --window "$w" Return
+for ((i = 0; i < 300; i++)); do
+  program_alive || fail "the program ended during start-up"
+  if window_shown '^Warning$'; then
+    answer_with_return '^Warning$' || fail "the warning could not be answered"
+    say "answered the warning"
   fi
-  main=$(xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | head -1)
+  main=$(visible_window '^Setup$')
   [[ -n "$main" ]] && break
-  kill -0 $app 2>/dev/null || { echo "the program ended during start-up"; exit 1; }
   sleep 0.1
 done
-[[ -n "$main" ]] || { echo "no main window appeared"; exit 1; }
-sleep 1
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --window "$main" alt+f
-sleep 0.3
-xdotool key e
-for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-if kill -0 $app 2>/dev/null; then echo "File, Exit did not end the program"; exit 1; fi
-wait $app; status=$?
+[[ -n "$main" ]] || fail "no main window appeared"
+# The instructions window opens by itself; File, Exit is chosen after it, so
+# that its opening cannot take the keyboard away from the menu.
+wait_for 30 window_shown '^Instructions for Settings utility$' || fail "the instructions window did not open"
+wait_until_painted || true
+
+# File, Exit: Alt+F opens the menu, E chooses Exit. Keys go through the
+# keyboard to the focused window; retried while the program still runs.
+for ((attempt = 1; attempt <= 5; attempt++)); do
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  wait_for 5 main_active || continue
+  xdotool key alt+f >/dev/null 2>&1 || true
+  wait_until_painted || true
+  xdotool key e >/dev/null 2>&1 || true
+  wait_for 10 program_ended && break
+  xdotool key Escape Escape >/dev/null 2>&1 || true
+done
+program_ended || fail "File, Exit did not end the program"
+wait "$app"; status=$?
+app=""
 echo "exit status $status"
 [[ $status -eq 0 ]]

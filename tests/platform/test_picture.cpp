@@ -18,6 +18,20 @@ bool Near(QRgb a, QRgb b, int tolerance) {
          std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+// The file with the size its frame header declares changed to w x h.
+QByteArray WithDeclaredSize(QByteArray file, int w, int h) {
+  for (const char* frame : {"\xFF\xC0", "\xFF\xC2"}) {
+    const qsizetype at = file.indexOf(QByteArray(frame, 2));
+    if (at < 0) continue;
+    // Marker, length (2), precision (1), then height and width, big-endian.
+    file[at + 5] = char(h >> 8);
+    file[at + 6] = char(h & 0xFF);
+    file[at + 7] = char(w >> 8);
+    file[at + 8] = char(w & 0xFF);
+  }
+  return file;
+}
+
 }  // namespace
 
 class TestPicture : public QObject {
@@ -55,6 +69,36 @@ class TestPicture : public QObject {
         raised = true;
       }
       QVERIFY(raised);
+      QCOMPARE(picture.Width(), 4);
+    }
+  }
+
+  // A few hundred bytes may declare a picture of up to 65500 x 65500: the
+  // decoder refuses more than 256 MiB of pixels instead of asking for it.
+  void declaredSizeIsBounded_data() {
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("huge baseline") << false << 64381 << 61439 << false;
+    QTest::newRow("huge progressive") << true << 65000 << 65000 << false;
+    QTest::newRow("just over 256 MiB") << false << 16385 << 4097 << false;
+    QTest::newRow("wide but small") << true << 65000 << 8 << true;
+  }
+  void declaredSizeIsBounded() {
+    QFETCH(bool, progressive);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, taken);
+    const QByteArray file = WithDeclaredSize(EncodeJpeg(Gradient(16, 8), 90, progressive), width, height);
+    TPicture picture;
+    picture.SetImage(Gradient(4, 4));
+    try {
+      picture.LoadFromData(file);
+      QVERIFY(taken);
+      QCOMPARE(picture.Image().size(), QSize(width, height));
+    } catch (const TJpegError&) {
+      QVERIFY(!taken);
       QCOMPARE(picture.Width(), 4);
     }
   }

@@ -1,0 +1,90 @@
+# Sourced by scripts that drive the program on a private X display:
+# starting Xvfb and a window manager, and waiting for and answering the
+# program's windows by their state on the display, never by fixed delays.
+# The caller sets `say` and `fail` (report a step / give up with a reason).
+
+# Polls COMMAND every 0.1 s for at most SECONDS; true as soon as it succeeds.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The first visible window whose title matches, or nothing. xdotool's X
+# errors (a window gone between listing and asking) are not ours to show.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+window_shown() { [[ -n "$(visible_window "$1")" ]]; }
+window_gone() { [[ -z "$(visible_window "$1")" ]]; }
+display_ready() { xdpyinfo >/dev/null 2>&1; }
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts Xvfb on a display number it picks itself (it tells it on a pipe, so
+# no other server, nor one still shutting down, can be taken for ours) and
+# waits until it answers. -noreset: the server must not reset when its last
+# client leaves, or a client connecting at that moment is refused. Sets
+# DISPLAY and xvfb_pid.
+start_display() {
+  local size=$1 line fd
+  exec {fd}< <(Xvfb -displayfd 1 -screen 0 "$size" -ac -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
+  xvfb_pid=""; local n=""
+  for _ in 1 2; do
+    read -r -t 10 line <&"$fd" || { fail "Xvfb did not start"; return 1; }
+    if [[ $line == pid* ]]; then xvfb_pid=${line#pid }; else n=$line; fi
+  done
+  exec {fd}<&-
+  [[ -n "$xvfb_pid" && "$n" =~ ^[0-9]+$ ]] || { fail "Xvfb did not report its display"; return 1; }
+  export DISPLAY=:$n
+  wait_for 10 display_ready || { fail "the Xvfb display :$n did not come up"; return 1; }
+  say "display :$n is up"
+}
+
+# Starts openbox and waits until it manages the screen. Sets wm_pid.
+start_window_manager() {
+  openbox >/dev/null 2>&1 & wm_pid=$!
+  wait_for 10 window_manager_ready || { fail "the window manager did not start"; return 1; }
+  say "window manager is up"
+}
+
+# Ends the given processes and waits (at most 5 s) for the X server to be
+# gone, so that a following run starts clean.
+stop_session() {
+  local p i
+  for p in "$@"; do [[ -n "$p" ]] && kill "$p" 2>/dev/null; done
+  for ((i = 0; i < 50; i++)); do kill -0 "${xvfb_pid:-}" 2>/dev/null || break; sleep 0.1; done
+  return 0
+}
+
+# Answers the window titled TITLE with Return through the keyboard (XTEST)
+# once it has the focus; never sends an event to its window id, which may be
+# gone by then. Retries until the window has disappeared.
+answer_with_return() {
+  local title=$1 attempt w
+  for ((attempt = 1; attempt <= 20; attempt++)); do
+    w=$(visible_window "$title")
+    [[ -z "$w" ]] && return 0
+    xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+    if [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$w" ]]; then
+      xdotool key Return >/dev/null 2>&1 || true
+    fi
+    wait_for 1 window_gone "$title" && return 0
+  done
+  return 1
+}
+
+# The screen has settled when two grabs a moment apart are the same picture.
+screen_checksum() { import -window root rgb:- 2>/dev/null | md5sum; }
+wait_until_painted() {
+  local previous current i
+  previous=$(screen_checksum)
+  for ((i = 0; i < 50; i++)); do
+    sleep 0.2
+    current=$(screen_checksum)
+    [[ "$current" == "$previous" ]] && return 0
+    previous=$current
+  done
+  return 1
+}

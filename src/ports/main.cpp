@@ -1,0 +1,50 @@
+// px407-ports: the only part of PX-407 Setup that holds a privilege. It is
+// installed with cap_sys_rawio and started by px407-setup with one end of a
+// socket pair on file descriptor 3. It takes port 0x61 and ports 0x100 to
+// 0x3FF from the kernel, gives up every capability, tells the program
+// whether it is serving, and then answers the program's port requests that
+// fit the card's access pattern and refuses every other one, until the
+// program closes the socket.
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
+
+#include "portserver.h"
+
+namespace {
+
+constexpr int kSocketFd = 3;
+
+bool SendHello(THelperStatus status, int error) {
+  const auto hello = EncodeHello({status, std::uint8_t(error > 255 ? 255 : error)});
+  return WriteFull(kSocketFd, hello.data(), hello.size());
+}
+
+}  // namespace
+
+int main() {
+  struct stat socket {};
+  if (fstat(kSocketFd, &socket) != 0 || !S_ISSOCK(socket.st_mode)) {
+    std::fputs(
+        "px407-ports: the port helper of px407-setup; it is started by the program, "
+        "with a socket on file descriptor 3.\n",
+        stderr);
+    return 2;
+  }
+  int error = 0;
+  THelperStatus status = TakePorts(error);
+  // Whatever happened, no capability stays; without that nothing is served.
+  if (!GiveUpEveryCapability()) {
+    status = THelperStatus::hsPrivilegesKept;
+    error = errno;
+  }
+  if (!SendHello(status, error) || status != THelperStatus::hsReady) return 1;
+
+  TCardPortGate gate(ProcessorPortIo());
+  const TServeReport report = ServePorts(kSocketFd, gate);
+  if (report.refused > 0)
+    std::fprintf(
+        stderr, "px407-ports: refused %llu of %llu port requests outside the card's access pattern\n",
+        static_cast<unsigned long long>(report.refused), static_cast<unsigned long long>(report.requests));
+  return report.endedByEof ? 0 : 1;
+}

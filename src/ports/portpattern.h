@@ -1,0 +1,87 @@
+#pragma once
+// The ports the PX-407 program may reach and the one access pattern it uses
+// on them. Shared by the in-process hardware backend and the port helper,
+// so both refuse exactly the same requests.
+//
+//   read  0x61                     the system speaker port: the start-up probe
+//   for a base b, a multiple of 8 from 0x100 to 0x3F8:
+//   write b + 2 with 0 to 7        select an input channel
+//   write b + 1 with 0             start a conversion
+//   read  b + 0, b + 1, b + 2      result low, result high, status
+//
+// Nothing else passes: a refused read answers kRefusedRead, a refused write
+// does nothing, and both are counted.
+#include <cstdint>
+#include <functional>
+
+struct TPortRange {
+  std::uint16_t first;
+  std::uint16_t count;
+  constexpr bool Contains(std::uint16_t port) const { return port >= first && port - first < count; }
+};
+
+// The system speaker port, read once at start-up to detect port access.
+constexpr TPortRange kSpeakerPort{0x61, 1};
+// The ISA card space; the system's own controllers below 0x100 are never asked for.
+constexpr TPortRange kCardPorts{0x100, 0x300};
+// What is asked of the kernel.
+constexpr TPortRange kGrantedPorts[] = {kSpeakerPort, kCardPorts};
+
+constexpr std::uint16_t kCardBaseStep = 8;
+constexpr std::uint16_t kCardResultLowOffset = 0;
+constexpr std::uint16_t kCardStartOffset = 1;    // write 0: start; read: result high
+constexpr std::uint16_t kCardChannelOffset = 2;  // write 0..7: channel; read: status
+constexpr std::uint8_t kCardLastChannel = 7;
+constexpr std::uint8_t kCardStartValue = 0;
+// What a refused read answers, as an empty ISA bus does.
+constexpr std::uint8_t kRefusedRead = 0xFF;
+
+enum class TPortOp : std::uint8_t { poRead = 1, poWrite = 2 };
+
+struct TPortRequest {
+  TPortOp op;
+  std::uint16_t port;
+  std::uint8_t value;  // the byte to write; 0 for a read
+  friend bool operator==(const TPortRequest&, const TPortRequest&) = default;
+};
+
+// True when the request fits the card's access pattern above.
+bool CardPatternAllows(const TPortRequest& request);
+
+// The instructions that reach a port: the processor's own, or a stand-in
+// handed in by a test or benchmark (no real port is then touched).
+struct TRawPortIo {
+  std::function<std::uint8_t(std::uint16_t port)> in;
+  std::function<void(std::uint16_t port, std::uint8_t value)> out;
+};
+
+// Lets through to the instructions only what CardPatternAllows, and counts
+// the rest.
+class TCardPortGate {
+ public:
+  explicit TCardPortGate(TRawPortIo raw);
+
+  // The byte read, or kRefusedRead for a refused read.
+  std::uint8_t In(std::uint16_t port);
+  // False when the write was refused.
+  bool Out(std::uint16_t port, std::uint8_t value);
+  // Reads or writes as the request says; false when refused. A read's byte
+  // goes to `value`.
+  bool Serve(const TPortRequest& request, std::uint8_t& value);
+  // Counts a request that was not one at all (a malformed frame).
+  void RefuseMalformed() { ++refused_; }
+
+  std::uint64_t Refused() const { return refused_; }
+
+ private:
+  TRawPortIo raw_;
+  std::uint64_t refused_ = 0;
+};
+
+// True where the processor has I/O port instructions (x86).
+bool HaveProcessorPortIo();
+// inb / outb on x86; on other processors reads answer kRefusedRead and writes do nothing.
+TRawPortIo ProcessorPortIo();
+// Asks the kernel for kGrantedPorts; on failure nothing stays granted and
+// errno tells why. False where the processor has no port instructions.
+bool RequestGrantedPorts();

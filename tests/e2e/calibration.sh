@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Runs the program on the simulated card on a private X display with a window
+# manager, opens Calibration, Check Calibration from the menu with the
+# keyboard, presses Start with the pointer and reads the readout list from
+# outside through the accessibility bus (AT-SPI), then presses Stop and ends
+# with File, Exit.
+#
+#   calibration.sh PROGRAM ATSPI_PY card     the card at 0x200: eight lines
+#                                            "Channel 0".."Channel 7" with the
+#                                            card's voltages, changing from
+#                                            sweep to sweep (noise)
+#   calibration.sh PROGRAM ATSPI_PY nocard   the card's switch at 0x300: the
+#                                            lines read "Error", the "A/D Error"
+#                                            label shows and the total-failure
+#                                            box asks Retry or Cancel; Cancel
+set -u
+program=${1:?program}
+atspi=${2:?atspi.py}
+scenario=${3:?card or nocard}
+py=/usr/bin/python3
+for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
+done
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no at-spi-bus-launcher"; exit 77; }
+"$py" -c 'import pyatspi' 2>/dev/null || { echo "no python3-pyatspi"; exit 77; }
+
+# Everything runs on a session bus of its own.
+if [[ -z ${PX_E2E_SESSION_BUS:-} ]]; then
+  PX_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+n=150; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
+Xvfb :$n -screen 0 1024x768x24 -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=:$n
+unset QT_QPA_PLATFORM
+trap 'kill ${app:-} ${bus:-} ${wm:-} $xvfb 2>/dev/null; rm -f ${wm_log:-}' EXIT
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+# The main window's start-up work waits for its first activation, which
+# takes a window manager: wait until openbox has taken the screen.
+wm_log=$(mktemp)
+for _ in 1 2 3; do
+  openbox >"$wm_log" 2>&1 & wm=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+    kill -0 $wm 2>/dev/null || break
+    sleep 0.1
+  done
+  kill $wm 2>/dev/null; wait $wm 2>/dev/null
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "openbox did not start:"; cat "$wm_log"; exit 1; }
+
+# On failure the screen is kept beside the test's output.
+fail() {
+  echo "FAIL: $*"
+  command -v import >/dev/null && import -window root "$PWD/e2e-calibration-$scenario.png" 2>/dev/null &&
+    echo "screen: $PWD/e2e-calibration-$scenario.png"
+  exit 1
+}
+a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
+# Waits up to $1 tenths of a second for a command to succeed.
+until_ok() {
+  local tries=$1; shift
+  for _ in $(seq "$tries"); do "$@" && return 0; kill -0 "$app" 2>/dev/null || fail "the program ended"; sleep 0.1; done
+  return 1
+}
+popup="Check Calibration"
+click_button() {  # click_button NAME: a real pointer click on the popup's button
+  local x y
+  read -r x y < <(a11y center "$popup" "push button" "$1") || fail "no $1 button"
+  xdotool mousemove "$x" "$y" click 1
+}
+# The eight lines as "Channel <n><tab><reading>", checked for their order.
+sweep() {
+  local lines
+  lines=$(a11y lines "$popup") || return 1
+  [[ $(wc -l <<<"$lines") -eq 8 ]] || return 1
+  for ch in 0 1 2 3 4 5 6 7; do
+    grep -q "^Channel $ch"$'\t' <<<"$(sed -n "$((ch + 1))p" <<<"$lines")" || return 1
+  done
+  echo "$lines"
+}
+
+case $scenario in
+  card) ;;
+  nocard) export PX407_DEMO_BASE=300 ;;
+  *) fail "unknown scenario $scenario" ;;
+esac
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" & app=$!
+
+main=""
+until_ok 200 eval 'main=$(xdotool search --onlyvisible --name "^Setup$" 2>/dev/null | head -1); [[ -n $main ]]' ||
+  fail "no main window appeared"
+# The Calibration menu exists once the board's first paint has built it.
+until_ok 200 a11y showing Setup "menu item" Calibration || fail "no Calibration menu on the accessibility bus"
+# The instructions window opens by itself shortly after start-up; once it
+# is there, nothing else takes the keyboard from the main window.
+until_ok 300 eval '[[ -n $(xdotool search --onlyvisible --name "^Instructions for " 2>/dev/null) ]]' ||
+  fail "the instructions window did not open"
+sleep 0.5
+
+# Calibration, Check Calibration: alt+c, then the entry's accelerator.
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key alt+c
+  sleep 0.3
+  xdotool key c
+  until_ok 30 a11y showing "$popup" "push button" Start && break
+  xdotool key Escape
+done
+a11y showing "$popup" "push button" Start || fail "the Check Calibration popup did not open with its Start button"
+echo "Check Calibration is open"
+
+click_button Start
+until_ok 50 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
+
+if [[ $scenario == card ]]; then
+  first=""
+  until_ok 50 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
+  echo "first sweep:"; echo "$first"
+  # The simulated card's inputs, channel by channel, as the demo sets them.
+  "$py" - "$first" <<'EOF' || fail "implausible readings"
+import sys
+inputs = [-4.9988, 4.9963, 0.0, 1.25, -2.5, 3.3, -0.75, 2.0]
+for line, volts in zip(sys.argv[1].splitlines(), inputs):
+    value = float(line.split("\t")[1])
+    assert abs(value - volts) < 0.01, (line, volts)
+EOF
+  later=""
+  until_ok 50 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"
+  echo "a later sweep:"; echo "$later"
+  click_button Stop
+  until_ok 50 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
+  stopped=$(sweep); sleep 0.5
+  [[ $(sweep) == "$stopped" ]] || fail "the readings went on after Stop"
+  echo "stopped"
+else
+  box=""
+  until_ok 50 eval 'box=$(xdotool search --onlyvisible --name "^Total A/D failure$" 2>/dev/null | head -1); [[ -n $box ]]' ||
+    fail "no total-failure box"
+  echo "the total-failure box is open"
+  lines=$(sweep) || fail "no eight channel lines: $(a11y lines "$popup")"
+  echo "$lines"
+  [[ $(cut -f2 <<<"$lines" | sort -u) == Error ]] || fail "a line is not Error"
+  a11y showing "$popup" label "A/D Error" || fail "the A/D Error label is not showing"
+  echo "the A/D Error label shows"
+  # Cancel is the box's default button.
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key Return
+  until_ok 50 a11y showing "$popup" "push button" Start || fail "Cancel did not turn the button back into Start"
+  sleep 0.5
+  [[ -z $(xdotool search --onlyvisible --name "^Total A/D failure$" 2>/dev/null) ]] || fail "the box came back after Cancel"
+  echo "cancelled"
+fi
+
+# File, Exit.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key alt+f
+sleep 0.3
+xdotool key e
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "File, Exit did not end the program"
+wait "$app"; status=$?
+echo "exit status $status"
+[[ $status -eq 0 ]]

@@ -1,0 +1,10 @@
+# Suites of the port helper and the program's side of it
+find_package(Threads REQUIRED)
+px_add_test(test_ports_pattern SOURCES ports/tst_portpattern.cpp LIBS portio)
+px_add_test(test_ports_protocol SOURCES ports/tst_portprotocol.cpp LIBS portprotocol)
+px_add_test(test_ports_helperbackend SOURCES ports/tst_helperbackend.cpp ports/helperpair.h portio/portaccesstostring.h
+  LIBS portio portserver Threads::Threads)
+px_add_test(test_ports_access SOURCES ports/tst_portaccess.cpp LIBS portio)
+add_dependencies(test_ports_access px407-ports)
+target_compile_definitions(test_ports_access PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
+px_add_test(test_ports_helperprivileges SOURCES ports/tst_helperprivileges.cpp portio/procstatus.h LIBS portserver)
