@@ -8,7 +8,7 @@
 #include "platform/placementtrace.h"
 #include "platform/platformchoice.h"
 
-int RunSettings(int argc, char** argv) {
+int RunSettings(int argc, char** argv, const std::function<void(TMainForm&)>& beside) {
   // The window-system platform and the drawing scale are settled before the
   // application object reads them.
   const QString notice = ApplyDisplayEnvironment();
@@ -21,5 +21,6 @@ int RunSettings(int argc, char** argv) {
   InstallPlacementTraceIfAsked(&app);
   TMainForm form;
   form.showMaximized();
+  if (beside) beside(form);
   return app.exec();
 }
