@@ -83,6 +83,9 @@ QWidget* TPracticeWindow::BuildCalibrator() {
   CalibratorBox->setRange(-TPracticeCard::kCalibratorLimit, TPracticeCard::kCalibratorLimit);
   CalibratorBox->setSuffix(QStringLiteral(" V"));
   CalibratorBox->setAccelerated(true);
+  // As on a calibrator's keypad, a typed voltage is set by Enter (or by
+  // leaving the field); the arrows set each step at once.
+  CalibratorBox->setKeyboardTracking(false);
   CalibratorBox->setAccessibleName(tr("Calibrator output"));
   CalibratorBox->setToolTip(tr("Type the voltage, or step it with the arrows by the step chosen below"));
   connect(CalibratorBox, &QDoubleSpinBox::valueChanged, this, [this](double v) { card_.setCalibratorVolts(v); });
@@ -194,7 +197,7 @@ QString TPracticeWindow::ErrorsText(const TPracticeCard& card) {
 void TPracticeWindow::Refresh() {
   // What the controls show follows the card; setting them raises nothing.
   const QSignalBlocker calibrator(CalibratorBox);
-  CalibratorBox->setValue(card_.CalibratorVolts());
+  if (CalibratorBox->value() != card_.CalibratorVolts()) CalibratorBox->setValue(card_.CalibratorVolts());
   const QSignalBlocker connected(CalibratorCheck);
   CalibratorCheck->setChecked(card_.CalibratorConnected());
   const QSignalBlocker slot(InSlotCheck);

@@ -1,0 +1,3 @@
+# Suites of the practice card's window, and the calibration rehearsed on it
+px_add_test(test_practice_calibration SOURCES practice/test_practice_calibration.cpp practice/benchfixture.h
+  LIBS px407app practice)
