@@ -6,6 +6,7 @@
 // its slot, and for a teacher the card's present offset and gain errors.
 // Everything it shows and sets lives in the card's model; the program reads
 // that card through its ports like any other.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -62,7 +63,7 @@ class TPracticeWindow : public QWidget {
   QSize FrameSize() const;
 
   TPracticeCard& card_;
-  QWidget* board_ = nullptr;
+  QPointer<QWidget> board_;
   QWidget* blockingBox_ = nullptr;
   QWindow* ownTransientParent_ = nullptr;
 };
