@@ -51,7 +51,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt
 
 const QString TPracticeWindow::kTitle = QStringLiteral("PX-407 practice card");
 
-TPracticeWindow::TPracticeWindow(TPracticeCard& card, QWidget* parent) : QWidget(parent, Qt::Window), card_(card) {
+TPracticeWindow::TPracticeWindow(TPracticeCard& card, QWidget* parent) : QWidget(parent, Qt::Tool), card_(card) {
   setObjectName(QStringLiteral("PracticeWindow"));
   setWindowTitle(kTitle);
   // The program ends with its main window, whether or not this one is open.
