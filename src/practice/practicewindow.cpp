@@ -110,7 +110,7 @@ QWidget* TPracticeWindow::BuildCalibrator() {
   }
   StepButtons[kDefaultStep]->setChecked(true);
 
-  CalibratorCheck = new QCheckBox(tr("Calibrator &connected"), group);
+  CalibratorCheck = new QCheckBox(tr("Calibrator co&nnected"), group);
   CalibratorCheck->setObjectName(QStringLiteral("CalibratorCheck"));
   CalibratorCheck->setToolTip(tr("Disconnected, the inputs float and the readings wander"));
   connect(CalibratorCheck, &QCheckBox::toggled, this, [this](bool on) { card_.setCalibratorConnected(on); });
@@ -124,7 +124,7 @@ QWidget* TPracticeWindow::BuildCard() {
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(4);
 
-  InSlotCheck = new QCheckBox(tr("Card in its &slot"), group);
+  InSlotCheck = new QCheckBox(tr("Card &in its slot"), group);
   InSlotCheck->setObjectName(QStringLiteral("InSlotCheck"));
   connect(InSlotCheck, &QCheckBox::toggled, this, [this](bool on) { card_.setInSlot(on); });
   grid->addWidget(InSlotCheck, 0, 0, 1, 6);

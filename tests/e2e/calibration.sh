@@ -10,7 +10,7 @@
 #                                            "Channel 0".."Channel 7" near 0 V,
 #                                            changing from sweep to sweep (noise)
 #   calibration.sh PROGRAM ATSPI_PY nocard   the practice card taken out of its
-#                                            slot (alt+s in its window): the
+#                                            slot (alt+i in its window): the
 #                                            lines read "Error", the "A/D Error"
 #                                            label shows and the total-failure
 #                                            box asks Retry or Cancel; Cancel
@@ -104,9 +104,9 @@ if [[ $scenario == nocard ]]; then
   bench=$(xdotool search --onlyvisible --name "^PX-407 practice card$" 2>/dev/null | head -1)
   [[ -n $bench ]] || fail "no practice card window"
   xdotool windowactivate --sync "$bench" 2>/dev/null
-  xdotool key alt+s
+  xdotool key alt+i
   slot=(showing "PX-407 practice card" "check box" "Card in its slot")
-  until_ok 30 eval 'a11y "${slot[@]}" && ! a11y "${slot[@]}" checked' || fail "alt+s did not take the card out"
+  until_ok 30 eval 'a11y "${slot[@]}" && ! a11y "${slot[@]}" checked' || fail "alt+i did not take the card out"
   echo "the card is out of its slot"
 fi
 
