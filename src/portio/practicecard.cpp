@@ -131,7 +131,8 @@ void TPracticeCard::SetInputsForConversion() {
     // A floating input picks up whatever is near and drifts, pulled back
     // a little towards 0 V by the input's leakage.
     double& drift = floating_[std::size_t(channel)];
-    drift = std::clamp(0.98 * drift + kFloatingStepVolts * gauss_(random_), -kCalibratorLimit, kCalibratorLimit);
+    drift =
+        std::clamp(0.98 * drift + kFloatingStepVolts * gauss_(random_), -kCalibratorLimit, kCalibratorLimit);
     volts = drift;
   }
   card_.setInputVoltage(channel, volts + noiseVolts * gauss_(random_));

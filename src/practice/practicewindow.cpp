@@ -1,7 +1,6 @@
 #include "practicewindow.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -13,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "SetupCtrls/threejumper.h"
 #include "portio/practicecard.h"
@@ -41,7 +41,8 @@ TThreeJumper* MakeJumper(QWidget* parent, const char* name) {
   return jumper;
 }
 
-QLabel* MakeLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* MakeLabel(const QString& text, QWidget* parent,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, parent);
   label->setAlignment(align);
   return label;
@@ -51,7 +52,8 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt
 
 const QString TPracticeWindow::kTitle = QStringLiteral("PX-407 practice card");
 
-TPracticeWindow::TPracticeWindow(TPracticeCard& card, QWidget* parent) : QWidget(parent, Qt::Tool), card_(card) {
+TPracticeWindow::TPracticeWindow(TPracticeCard& card, QWidget* parent)
+    : QWidget(parent, Qt::Tool), card_(card) {
   setObjectName(QStringLiteral("PracticeWindow"));
   setWindowTitle(kTitle);
   // The program ends with its main window, whether or not this one is open.
@@ -88,7 +90,8 @@ QWidget* TPracticeWindow::BuildCalibrator() {
   CalibratorBox->setKeyboardTracking(false);
   CalibratorBox->setAccessibleName(tr("Calibrator output"));
   CalibratorBox->setToolTip(tr("Type the voltage, or step it with the arrows by the step chosen below"));
-  connect(CalibratorBox, &QDoubleSpinBox::valueChanged, this, [this](double v) { card_.setCalibratorVolts(v); });
+  connect(CalibratorBox, &QDoubleSpinBox::valueChanged, this,
+          [this](double v) { card_.setCalibratorVolts(v); });
   grid->addWidget(MakeLabel(tr("&Output:"), group), 0, 0);
   static_cast<QLabel*>(grid->itemAtPosition(0, 0)->widget())->setBuddy(CalibratorBox);
   grid->addWidget(CalibratorBox, 0, 1, 1, 4);
@@ -137,7 +140,9 @@ QWidget* TPracticeWindow::BuildCard() {
   };
   SpanJumper = MakeJumper(group, "SpanJumper");
   SpanJumper->setAccessibleName(tr("Span jumper, 5V or 10V"));
-  SpanJumper->OnClick = [this](QObject*) { card_.setSpan(SpanJumper->JumperState() == jsLeft ? sj5V : sj10V); };
+  SpanJumper->OnClick = [this](QObject*) {
+    card_.setSpan(SpanJumper->JumperState() == jsLeft ? sj5V : sj10V);
+  };
   auto* marks = new QGridLayout;
   marks->setHorizontalSpacing(3);
   marks->setVerticalSpacing(0);
@@ -152,7 +157,9 @@ QWidget* TPracticeWindow::BuildCard() {
 
   AddressSwitch = new TSwitchBank(group);
   AddressSwitch->setObjectName(QStringLiteral("AddressSwitch"));
-  AddressSwitch->OnAddressChange = [this](std::int32_t address) { card_.setBaseAddress(std::uint16_t(address)); };
+  AddressSwitch->OnAddressChange = [this](std::int32_t address) {
+    card_.setBaseAddress(std::uint16_t(address));
+  };
   AddressLabel = MakeLabel(QString(), group, Qt::AlignCenter);
   AddressLabel->setObjectName(QStringLiteral("AddressLabel"));
   grid->addWidget(AddressSwitch, 1, 1, 1, 5, Qt::AlignCenter);
@@ -251,7 +258,8 @@ void TPracticeWindow::Place() {
 
 bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == board_ || (board_ && watched == board_->window())) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) Place();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+      Place();
     return false;
   }
   auto* widget = qobject_cast<QWidget*>(watched);

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr int kWheelNotch = 120;
-constexpr int kBody = 44;     // the blue body's side
-constexpr int kScrew = 26;    // the screw head's diameter
-constexpr int kLabel = 16;    // height of the name line and of the turns line
+constexpr int kBody = 44;   // the blue body's side
+constexpr int kScrew = 26;  // the screw head's diameter
+constexpr int kLabel = 16;  // height of the name line and of the turns line
 const QColor kBodyColor(22, 52, 140);
 const QColor kBodyEdge(10, 25, 80);
 const QColor kScrewColor(206, 186, 120);
@@ -26,7 +26,8 @@ TTrimPot::TTrimPot(TPracticeCard& card, int pot, QWidget* parent) : QWidget(pare
   setObjectName(QStringLiteral("RP%1").arg(pot));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::SizeVerCursor);
-  setToolTip(tr("RP%1: wheel, drag or arrow keys turn it 1/50 of a turn; Page Up/Down a whole turn").arg(pot));
+  setToolTip(
+      tr("RP%1: wheel, drag or arrow keys turn it 1/50 of a turn; Page Up/Down a whole turn").arg(pot));
   Describe();
 }
 

@@ -36,11 +36,13 @@ struct TBench {
   }
   // The pots turned (off the step grid) to where the range has no error.
   void Null(TInputRange range) {
-    const int offsetPot = range == irZeroTo10V || range == irZeroTo20V ? TPracticeCard::rpUnipolarOffset : TPracticeCard::rpBipolarOffset;
+    const int offsetPot = range == irZeroTo10V || range == irZeroTo20V ? TPracticeCard::rpUnipolarOffset
+                                                                       : TPracticeCard::rpBipolarOffset;
     const double perTurnOffset = TPracticeCard::kOffsetTrimCodes / TPracticeCard::kPotMidTurns;
     const double perTurnGain = TPracticeCard::kGainTrim / TPracticeCard::kPotMidTurns;
     card.setPotTurns(offsetPot, card.PotTurns(offsetPot) - card.OffsetErrorCodes(range) / perTurnOffset);
-    card.setPotTurns(TPracticeCard::rpGain, card.PotTurns(TPracticeCard::rpGain) - card.GainError(range) / perTurnGain);
+    card.setPotTurns(TPracticeCard::rpGain,
+                     card.PotTurns(TPracticeCard::rpGain) - card.GainError(range) / perTurnGain);
   }
   void SetRange(TInputRange range) {
     card.setPolarity(range == irZeroTo10V || range == irZeroTo20V ? pjUnipolar : pjBipolar);
@@ -81,7 +83,8 @@ class TestPracticeCard : public QObject {
     b.Null(range);
     b.card.setCalibratorVolts(volts);
     // Noise of a quarter step never carries a mid-step reading two steps off.
-    for (const auto& [seen, count] : b.Histogram(200)) QVERIFY2(std::abs(seen - code) <= 1, qPrintable(QString::number(seen)));
+    for (const auto& [seen, count] : b.Histogram(200))
+      QVERIFY2(std::abs(seen - code) <= 1, qPrintable(QString::number(seen)));
   }
 
   void transitionsLieHalfAStepEitherSideOfEachCode_data() {
@@ -137,7 +140,8 @@ class TestPracticeCard : public QObject {
     const double gainAtStart = b.card.GainError();
     b.card.setPotTurns(pot, TPracticeCard::kPotTurns);
     // Over the whole travel: 30 steps of offset, or 2 % of gain.
-    QCOMPARE(b.card.OffsetErrorCodes() - offsetAtStart, movesOffset ? 2 * TPracticeCard::kOffsetTrimCodes : 0.0);
+    QCOMPARE(b.card.OffsetErrorCodes() - offsetAtStart,
+             movesOffset ? 2 * TPracticeCard::kOffsetTrimCodes : 0.0);
     QCOMPARE(b.card.GainError() - gainAtStart, movesGain ? 2 * TPracticeCard::kGainTrim : 0.0);
   }
 

@@ -86,8 +86,8 @@ class TestPracticeCalibration : public QObject {
 
   // Opens a calibration panel from its menu entry, presses Start, follows
   // its instructions and presses Stop. Returns the number of steps turned.
-  int FollowPanel(TBench& b, const QString& entry, const QPlainTextEdit* memo, TListBox* list, TButton* button,
-                  int rangeItem) {
+  int FollowPanel(TBench& b, const QString& entry, const QPlainTextEdit* memo, TListBox* list,
+                  TButton* button, int rangeItem) {
     TMenuItem* item = b.CalibrationEntry(entry);
     if (!item) return -1;
     item->Click();
@@ -115,7 +115,7 @@ class TestPracticeCalibration : public QObject {
       QTest::keyClick(pot, key);
     }
     QTest::mouseClick(button, Qt::LeftButton);  // Stop
-    item->Click();                               // the checked entry closes the popup
+    item->Click();                              // the checked entry closes the popup
     Settle();
     return steps < kMaxTurns ? steps : -1;
   }
@@ -140,9 +140,10 @@ class TestPracticeCalibration : public QObject {
     // A fresh card is off by several steps on this range.
     QVERIFY(std::abs(b.Card->OffsetErrorCodes()) > 3);
 
-    QVERIFY(FollowPanel(b, QStringLiteral("Calibrate &Offset"), b.Form.CalibOffsetMemo, b.Form.OffsetReadoutList,
-                        b.Form.OffsetADButton, rangeItem) >= 0);
-    QVERIFY2(std::abs(b.Card->OffsetErrorCodes()) < 0.25, qPrintable(QString::number(b.Card->OffsetErrorCodes())));
+    QVERIFY(FollowPanel(b, QStringLiteral("Calibrate &Offset"), b.Form.CalibOffsetMemo,
+                        b.Form.OffsetReadoutList, b.Form.OffsetADButton, rangeItem) >= 0);
+    QVERIFY2(std::abs(b.Card->OffsetErrorCodes()) < 0.25,
+             qPrintable(QString::number(b.Card->OffsetErrorCodes())));
     QVERIFY(FollowPanel(b, QStringLiteral("Calibrate &Gain"), b.Form.CalibGainMemo, b.Form.GainReadoutList,
                         b.Form.GainADButton, rangeItem) >= 0);
     // A tenth of a step at the top of the range, or less.
@@ -156,10 +157,8 @@ class TestPracticeCalibration : public QObject {
       b.DialCalibrator(QString::number(volts, 'f', 4));
       const int ideal = TSimulatedCard::IdealCode(cardRange, volts);
       for (const auto& [code, count] : Codes(b.Sweep(b.Form.CheckReadoutList, 4), rangeItem))
-        QVERIFY2(std::abs(code - ideal) <= 1, qPrintable(QStringLiteral("%1 V reads code %2, ideal %3")
-                                                             .arg(volts)
-                                                             .arg(code)
-                                                             .arg(ideal)));
+        QVERIFY2(std::abs(code - ideal) <= 1,
+                 qPrintable(QStringLiteral("%1 V reads code %2, ideal %3").arg(volts).arg(code).arg(ideal)));
     }
   }
 

@@ -191,7 +191,8 @@ class TestPracticeWindow : public QObject {
     QVERIFY(b.Card->InSlot());
     QVERIFY(b.Form.SetSup->Running());
     b.Form.SetSup->CalibTick();
-    for (const QString& reading : Readings(b.Form.OffsetReadoutList)) QVERIFY2(reading != "Error", qPrintable(reading));
+    for (const QString& reading : Readings(b.Form.OffsetReadoutList))
+      QVERIFY2(reading != "Error", qPrintable(reading));
     QVERIFY(b.Form.OffsetErrorLabel->isHidden());
   }
 
@@ -240,16 +241,16 @@ class TestPracticeWindow : public QObject {
     QTest::addColumn<QRect>("board");
     QTest::addColumn<QPoint>("place");
     const QSize frame(330, 430);
-    QTest::newRow("1280x1024: right of the board") << QRect(0, 0, 1280, 1024) << QRect(340, 380, 600, 343)
-                                                   << QPoint(950, 594);
-    QTest::newRow("1920x1080: right of the board") << QRect(0, 0, 1920, 1080) << QRect(660, 400, 600, 343)
-                                                   << QPoint(1590, 650);
-    QTest::newRow("board low on the right: top right") << QRect(0, 0, 1280, 1024) << QRect(600, 600, 600, 343)
-                                                       << QPoint(950, 0);
-    QTest::newRow("board right across: bottom left") << QRect(0, 0, 1280, 1024) << QRect(340, 300, 940, 500)
-                                                     << QPoint(0, 594);
-    QTest::newRow("no room anywhere: bottom right") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600)
-                                                    << QPoint(470, 170);
+    QTest::newRow("1280x1024: right of the board")
+        << QRect(0, 0, 1280, 1024) << QRect(340, 380, 600, 343) << QPoint(950, 594);
+    QTest::newRow("1920x1080: right of the board")
+        << QRect(0, 0, 1920, 1080) << QRect(660, 400, 600, 343) << QPoint(1590, 650);
+    QTest::newRow("board low on the right: top right")
+        << QRect(0, 0, 1280, 1024) << QRect(600, 600, 600, 343) << QPoint(950, 0);
+    QTest::newRow("board right across: bottom left")
+        << QRect(0, 0, 1280, 1024) << QRect(340, 300, 940, 500) << QPoint(0, 594);
+    QTest::newRow("no room anywhere: bottom right")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(470, 170);
   }
   void theWindowLeavesTheBoardUncovered() {
     QFETCH(QRect, screen);
