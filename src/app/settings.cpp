@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/platformchoice.h"
 
-int RunSettings(int argc, char** argv) {
+int RunSettings(int argc, char** argv, const std::function<void(TMainForm&)>& beside) {
   // The window-system platform and the drawing scale are settled before the
   // application object reads them.
   const QString notice = ApplyDisplayEnvironment();
@@ -19,5 +19,6 @@ int RunSettings(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("Settings"));
   TMainForm form;
   form.showMaximized();
+  if (beside) beside(form);
   return app.exec();
 }
