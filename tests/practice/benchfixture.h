@@ -68,11 +68,10 @@ struct TBench {
     SetJumper(Window->PolarityJumper, unipolar ? jsLeft : jsRight);
     SetJumper(Window->SpanJumper, tenVolt ? jsRight : jsLeft);
   }
-  // The program's range, chosen in the range box: the selection, then the
-  // instructions rebuilt, as the range box's change handler does.
+  // The program's range, picked in the range box as the user picks it.
   void SetProgramRange(int item) {
     Form.ADBox->setCurrentIndex(item);
-    Form.BuildCalibInstructions();
+    emit Form.ADBox->activated(item);
   }
 
   // Types a voltage into the calibrator and presses Enter.
