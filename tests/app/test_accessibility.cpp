@@ -7,6 +7,7 @@
 
 #include "optionsfixture.h"
 #include "platform/application.h"
+#include "supporter/testmain.h"
 
 namespace {
 
@@ -131,10 +132,6 @@ class TestAccessibility : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TApplication app(argc, argv);
-  TestAccessibility test;
-  return QTest::qExec(&test, argc, argv);
-}
+PX_TEST_MAIN(TestAccessibility)
 
 #include "test_accessibility.moc"

@@ -17,6 +17,7 @@
 #include "portio/portbackendscope.h"
 #include "portio/recordingbackend.h"
 #include "portio/simulatedcard.h"
+#include "supporter/testmain.h"
 
 namespace {
 
@@ -316,10 +317,6 @@ class TestCalibration : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TApplication app(argc, argv);
-  TestCalibration test;
-  return QTest::qExec(&test, argc, argv);
-}
+PX_TEST_MAIN(TestCalibration)
 
 #include "test_calibration.moc"

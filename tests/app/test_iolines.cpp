@@ -11,6 +11,7 @@
 #include "platform/speedbutton.h"
 #include "platform/tag.h"
 #include "steps.h"
+#include "supporter/testmain.h"
 
 namespace {
 
@@ -184,10 +185,6 @@ class TestIOLines : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TApplication app(argc, argv);
-  TestIOLines test;
-  return QTest::qExec(&test, argc, argv);
-}
+PX_TEST_MAIN(TestIOLines)
 
 #include "test_iolines.moc"

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "portio/portbackendscope.h"
 #include "portio/recordingbackend.h"
+#include "supporter/testmain.h"
 
 namespace {
 
@@ -135,10 +136,6 @@ class TestMainForm : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TApplication app(argc, argv);
-  TestMainForm test;
-  return QTest::qExec(&test, argc, argv);
-}
+PX_TEST_MAIN(TestMainForm)
 
 #include "test_mainform.moc"

@@ -8,6 +8,7 @@
 #include "optionsfixture.h"
 #include "platform/application.h"
 #include "steps.h"
+#include "supporter/testmain.h"
 
 class TestOptions : public QObject {
   Q_OBJECT
@@ -131,10 +132,6 @@ class TestOptions : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TApplication app(argc, argv);
-  TestOptions test;
-  return QTest::qExec(&test, argc, argv);
-}
+PX_TEST_MAIN(TestOptions)
 
 #include "test_options.moc"
