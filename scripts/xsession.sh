@@ -49,6 +49,15 @@ start_window_manager() {
   say "window manager is up"
 }
 
+# Starts the accessibility bus on the session bus the caller runs in (see
+# dbus-run-session), as a screen reader's desktop does. Sets bus_pid.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus_pid=$!
+  accessibility_bus_ready() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+  wait_for 10 accessibility_bus_ready || { fail "the accessibility bus did not start"; return 1; }
+  say "accessibility bus is up"
+}
+
 # Ends the given processes and waits (at most 5 s) for the X server to be
 # gone, so that a following run starts clean.
 stop_session() {

@@ -7,7 +7,7 @@ set -u
 program=${1:?program}
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdotool xdpyinfo dbus-run-session; do
+for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 [[ -x $launcher ]] || { echo "no at-spi2-core"; exit 77; }
@@ -20,15 +20,15 @@ if [[ -z ${PX_A11Y_SESSION:-} ]]; then
   PX_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-n=140; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
-Xvfb :$n -screen 0 1280x1024x24 -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=:$n
+source "$here/../../scripts/xsession.sh"
+say() { echo "$*"; }
+fail() { echo "$*"; exit 1; }
+app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
+trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
 unset QT_QPA_PLATFORM
-trap 'kill ${app:-} ${bus:-} ${wm:-} $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; fi
-"$launcher" --launch-immediately >/dev/null 2>&1 & bus=$!
-sleep 0.5
+start_display 1280x1024x24
+start_accessibility_bus
+start_window_manager
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >/dev/null 2>&1 & app=$!

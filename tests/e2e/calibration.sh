@@ -19,7 +19,7 @@ program=${1:?program}
 atspi=${2:?atspi.py}
 scenario=${3:?card or nocard}
 py=/usr/bin/python3
-for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session; do
+for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no at-spi-bus-launcher"; exit 77; }
@@ -30,28 +30,6 @@ if [[ -z ${PX_E2E_SESSION_BUS:-} ]]; then
   PX_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-n=150; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
-Xvfb :$n -screen 0 1024x768x24 -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=:$n
-unset QT_QPA_PLATFORM
-trap 'kill ${app:-} ${bus:-} ${wm:-} $xvfb 2>/dev/null; rm -f ${wm_log:-}' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-# The main window's start-up work waits for its first activation, which
-# takes a window manager: wait until openbox has taken the screen.
-wm_log=$(mktemp)
-for _ in 1 2 3; do
-  openbox >"$wm_log" 2>&1 & wm=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
-    kill -0 $wm 2>/dev/null || break
-    sleep 0.1
-  done
-  kill $wm 2>/dev/null; wait $wm 2>/dev/null
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not start:"; cat "$wm_log"; exit 1; }
-
 # On failure the screen is kept beside the test's output.
 fail() {
   echo "FAIL: $*"
@@ -59,6 +37,17 @@ fail() {
     echo "screen: $PWD/e2e-calibration-$scenario.png"
   exit 1
 }
+source "$(dirname "$0")/../../scripts/xsession.sh"
+say() { echo "$*"; }
+app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
+trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
+unset QT_QPA_PLATFORM
+start_display 1024x768x24 || exit 1
+start_accessibility_bus || exit 1
+# The main window's start-up work waits for its first activation, which
+# takes a window manager.
+start_window_manager || exit 1
+
 a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
 # Waits up to $1 tenths of a second for a command to succeed.
 until_ok() {
