@@ -136,7 +136,7 @@ std::string NoPortAccessLine(const TPortAccess& access) {
       break;
     case TNoAccessCause::ncHelperNotExecutable:
       cause = "the port helper " + helper + " is not executable by you (add yourself to the group " +
-              kHelperGroup + ": sudo usermod -aG " + kHelperGroup + " $USER, then log in again)";
+              kHelperGroup + ": sudo adduser \"$USER\" " + kHelperGroup + ", then log in again)";
       break;
     case TNoAccessCause::ncHelperNoCapability:
       cause = "the port helper " + helper +

@@ -190,7 +190,7 @@ void TPortAccessTest::causeLine_data() {
   QTest::newRow("not installed") << TNoAccessCause::ncHelperNotInstalled << 0
                                  << QStringLiteral("/a/px407-ports and /usr/libexec/px407-ports");
   QTest::newRow("not in the group") << TNoAccessCause::ncHelperNotExecutable << 0
-                                    << QStringLiteral("sudo usermod -aG px407 $USER");
+                                    << QStringLiteral("sudo adduser \"$USER\" px407");
   QTest::newRow("no capability") << TNoAccessCause::ncHelperNoCapability << EPERM
                                  << QStringLiteral("sudo setcap cap_sys_rawio+ep ") + helper;
   QTest::newRow("kernel refused") << TNoAccessCause::ncKernelRefused << EPERM
