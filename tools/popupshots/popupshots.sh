@@ -3,12 +3,13 @@
 # display with a window manager: tools/popupshots/popupshots.sh BUILD FOLDER [WxH]
 set -euo pipefail
 build=${1:?build folder}; out=${2:?output folder}; size=${3:-1280x1024}
-for tool in Xvfb openbox xdpyinfo; do command -v "$tool" >/dev/null || { echo "no $tool" >&2; exit 1; }; done
-n=150; while [[ -e /tmp/.X$n-lock ]]; do n=$((n+1)); done
-Xvfb :$n -screen 0 "${size}x24" -ac -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'kill $xvfb ${wm:-} 2>/dev/null' EXIT
-export DISPLAY=:$n
+for tool in Xvfb openbox xdpyinfo xprop; do command -v "$tool" >/dev/null || { echo "no $tool" >&2; exit 1; }; done
+source "$(dirname "$0")/../../scripts/xsession.sh"
+say() { :; }
+fail() { echo "$*" >&2; exit 1; }
+wm_pid=""; xvfb_pid=""
+trap 'stop_session "$wm_pid" "$xvfb_pid"' EXIT
 unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
+start_display "${size}x24"
+start_window_manager
 "$build/tools/popupshots/px407-popupshots" "$out"
