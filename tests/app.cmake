@@ -17,8 +17,9 @@ px_add_test(test_app_adread SOURCES app/test_adread.cpp LIBS px407app)
 px_add_test(test_app_calibration SOURCES app/test_calibration.cpp LIBS px407app)
 
 # Calibration on the simulated card, read from outside through the
-# accessibility bus: once with the card found, once with its switch elsewhere.
-foreach(scenario card nocard)
+# accessibility bus: once with the card found, once with its switch elsewhere,
+# once ending with File, Exit while it reads.
+foreach(scenario card nocard exit)
   add_test(NAME test_app_e2e_calibration_${scenario}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/calibration.sh $<TARGET_FILE:px407-demo>
       ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi.py ${scenario})
@@ -33,3 +34,13 @@ set_tests_properties(test_app_e2e_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 # The whole program enlarged by a desktop scale factor of 2.
 px_add_test(test_app_scaling SOURCES app/test_scaling.cpp LIBS px407app)
 set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
+
+# A day of calibration on the simulated card, 864,000 sweeps; a shorter day
+# in the sanitizer build, where the same code runs about ten times slower.
+px_add_test(test_app_calibrationday SOURCES app/test_calibrationday.cpp app/pluggablecard.h LIBS px407app)
+if(PX_SANITIZE)
+  target_compile_definitions(test_app_calibrationday PRIVATE PX_CALIBRATION_DAY_SWEEPS=86400)
+endif()
+set_tests_properties(test_app_calibrationday PROPERTIES TIMEOUT 900)
+# The card taken out during a sweep, with Retry and Cancel.
+px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp app/pluggablecard.h LIBS px407app)

@@ -13,10 +13,13 @@
 #                                            lines read "Error", the "A/D Error"
 #                                            label shows and the total-failure
 #                                            box asks Retry or Cancel; Cancel
+#   calibration.sh PROGRAM ATSPI_PY exit     as card, then File, Exit while the
+#                                            readings run: the program ends at
+#                                            once, with status 0
 set -u
 program=${1:?program}
 atspi=${2:?atspi.py}
-scenario=${3:?card or nocard}
+scenario=${3:?card, nocard or exit}
 py=/usr/bin/python3
 for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
@@ -83,7 +86,7 @@ sweep() {
 }
 
 case $scenario in
-  card) ;;
+  card | exit) ;;
   nocard) export PX407_DEMO_BASE=300 ;;
   *) fail "unknown scenario $scenario" ;;
 esac
@@ -115,7 +118,7 @@ echo "Check Calibration is open"
 click_button Start
 until_ok 50 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
 
-if [[ $scenario == card ]]; then
+if [[ $scenario == card || $scenario == exit ]]; then
   first=""
   until_ok 50 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
   echo "first sweep:"; echo "$first"
@@ -130,6 +133,11 @@ EOF
   later=""
   until_ok 50 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"
   echo "a later sweep:"; echo "$later"
+fi
+if [[ $scenario == exit ]]; then
+  a11y showing "$popup" "push button" Stop || fail "the readings stopped before File, Exit"
+  echo "reading; File, Exit now"
+elif [[ $scenario == card ]]; then
   click_button Stop
   until_ok 50 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
   stopped=$(sweep); sleep 0.5
