@@ -35,12 +35,13 @@ set_tests_properties(test_app_e2e_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 px_add_test(test_app_scaling SOURCES app/test_scaling.cpp LIBS px407app)
 set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 
-# A day of calibration on the simulated card, 864,000 sweeps; a shorter day
-# in the sanitizer build, where the same code runs about ten times slower.
+# A day of calibration on the simulated card, 864,000 sweeps. The sanitizer
+# build keeps freed memory in quarantine, which resident memory would show:
+# the test runs there without it (leaks are what LeakSanitizer finds).
 px_add_test(test_app_calibrationday SOURCES app/test_calibrationday.cpp app/pluggablecard.h LIBS px407app)
 if(PX_SANITIZE)
-  target_compile_definitions(test_app_calibrationday PRIVATE PX_CALIBRATION_DAY_SWEEPS=86400)
+  set_property(TEST test_app_calibrationday APPEND PROPERTY ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0")
 endif()
-set_tests_properties(test_app_calibrationday PROPERTIES TIMEOUT 900)
 # The card taken out during a sweep, with Retry and Cancel.
 px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp app/pluggablecard.h LIBS px407app)

@@ -6,9 +6,6 @@
 // process holds no more memory than after the first 1,000 sweeps (within
 // 1 MB), the main window owns no more objects, and the list still shows
 // eight readings.
-//
-// The sanitizer build runs a shorter day (PX_CALIBRATION_DAY_SWEEPS): it is
-// about the same code at a tenth of the speed.
 #include <unistd.h>
 #include <QtTest>
 #include <cmath>
@@ -23,13 +20,9 @@
 #include "platform/messagebox.h"
 #include "portio/portbackendscope.h"
 
-#ifndef PX_CALIBRATION_DAY_SWEEPS
-#define PX_CALIBRATION_DAY_SWEEPS 864000
-#endif
-
 namespace {
 
-constexpr long kSweeps = PX_CALIBRATION_DAY_SWEEPS;
+constexpr long kSweeps = 864000;
 constexpr long kSettledSweeps = 1000;
 constexpr double kSweepMs = 100;
 // The card is out for the last 20 sweeps of every 40,000 (two seconds every 67 minutes).
