@@ -13,6 +13,8 @@ packages=(
   weston xwayland qt6-wayland
   libcap2-bin
   clang libclang-rt-dev llvm
+  # the icon's rendering, the Debian package and its checks
+  dpkg-dev librsvg2-bin desktop-file-utils appstream shellcheck lintian
 )
 
 missing=()

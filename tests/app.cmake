@@ -35,6 +35,21 @@ set_tests_properties(test_app_e2e_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 px_add_test(test_app_scaling SOURCES app/test_scaling.cpp LIBS px407app)
 set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 
+# The option panels driven as a user does, on the whole main window.
+add_library(options_fixture STATIC app/optionsfixture.cpp app/optionsfixture.h app/steps.h)
+target_include_directories(options_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/app)
+target_link_libraries(options_fixture PUBLIC px407app Qt6::Test)
+px_strict(options_fixture)
+px_add_test(test_app_options SOURCES app/test_options.cpp LIBS options_fixture)
+px_add_test(test_app_iolines SOURCES app/test_iolines.cpp LIBS options_fixture)
+px_add_test(test_app_accessibility SOURCES app/test_accessibility.cpp LIBS options_fixture)
+
+# What a screen reader reads of the running program, over the accessibility
+# bus of a private session under Xvfb.
+add_test(NAME test_app_e2e_accessibility
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility.sh $<TARGET_FILE:px407-demo>)
+set_tests_properties(test_app_e2e_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)
+
 # A day of calibration on the simulated card, 864,000 sweeps. The sanitizer
 # build keeps freed memory in quarantine, which resident memory would show:
 # the test runs there without it (leaks are what LeakSanitizer finds).

@@ -5,3 +5,4 @@ px_add_test(test_platform_application SOURCES platform/test_application.cpp LIBS
 px_add_test(test_platform_picture SOURCES platform/test_picture.cpp LIBS platform)
 px_add_test(test_platform_controls SOURCES platform/test_controls.cpp LIBS platform)
 px_add_test(test_platform_platformchoice SOURCES platform/test_platformchoice.cpp LIBS platform)
+px_add_test(test_platform_userchanges SOURCES platform/test_userchanges.cpp LIBS platform)

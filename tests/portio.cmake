@@ -6,6 +6,7 @@ px_add_test(test_portio_hardware SOURCES portio/tst_hardwarebackend.cpp portio/p
 px_add_test(test_portio_privileges SOURCES portio/tst_privileges.cpp portio/procstatus.h LIBS portio)
 px_add_test(test_portio_dropprivileges SOURCES portio/tst_dropprivileges.cpp portio/procstatus.h LIBS portio)
 px_add_test(test_portio_simulatedcard SOURCES portio/tst_simulatedcard.cpp LIBS portio)
+px_add_test(test_portio_practicecard SOURCES portio/tst_practicecard.cpp LIBS portio)
 
 # Stand-ins for the driver library: the full one under the name the program
 # looks for, a copy of it under another name, and one lacking an entry point.

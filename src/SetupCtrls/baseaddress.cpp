@@ -3,9 +3,11 @@
 #include <QPainter>
 
 #include "SetupCtrls/addresstext.h"
+#include "SetupCtrls/drawingaccessibility.h"
 
 TBaseAddress::TBaseAddress(QWidget* owner) : QWidget(owner), baseAddressStr_(AddressText(0)) {
   resize(kDefaultWidth, kDefaultHeight);
+  InstallDrawingAccessibility();
 }
 
 TBaseAddress::~TBaseAddress() = default;
@@ -46,6 +48,7 @@ void TBaseAddress::setBaseAddressStr(const QString& v) {
   addressValue_ = value;
   baseAddressStr_ = AddressText(value);
   update();
+  DrawingStateChanged(this);
 }
 
 TSwitchLook TBaseAddress::Look() const {

@@ -10,4 +10,5 @@ list(APPEND SETUPCTRLS_SOURCES
   addresstext.cpp addresstext.h
   switchpicture.cpp switchpicture.h
   baseaddress.cpp baseaddress.h
+  drawingaccessibility.cpp drawingaccessibility.h
 )

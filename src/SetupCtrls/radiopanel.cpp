@@ -37,7 +37,11 @@ TRadioPanel::TRadioPanel(QWidget* owner) : QFrame(owner) {
   connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusMoved);
 }
 
-TRadioPanel::~TRadioPanel() = default;
+TRadioPanel::~TRadioPanel() {
+  // The controls go after this destructor, and the focus leaves with them:
+  // this panel, already half gone, must not hear of it.
+  disconnect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusMoved);
+}
 
 void TRadioPanel::setRadioEnabled(bool v) {
   radioEnabled_ = v;

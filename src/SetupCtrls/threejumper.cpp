@@ -3,8 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "SetupCtrls/drawingaccessibility.h"
+
 TThreeJumper::TThreeJumper(QWidget* owner) : QWidget(owner) {
   resize(kDefaultWidth, kDefaultHeight);
+  InstallDrawingAccessibility();
 }
 
 TThreeJumper::~TThreeJumper() = default;
@@ -13,6 +16,7 @@ void TThreeJumper::setJumperState(TJumperState v) {
   if (state_ == v || (v == jsOpen && !allowOpen_)) return;
   state_ = v;
   update();
+  DrawingStateChanged(this);
 }
 
 void TThreeJumper::setBaseColor(TColor v) {

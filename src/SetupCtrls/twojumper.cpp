@@ -4,10 +4,12 @@
 #include <QPainter>
 
 #include "SetupCtrls/componentnames.h"
+#include "SetupCtrls/drawingaccessibility.h"
 #include "platform/classname.h"
 
 TTwoJumper::TTwoJumper(QWidget* owner) : QWidget(owner) {
   resize(kDefaultWidth, kDefaultHeight);
+  InstallDrawingAccessibility();
 }
 
 TTwoJumper::~TTwoJumper() = default;
@@ -16,6 +18,7 @@ void TTwoJumper::setClosed(bool v) {
   if (closed_ == v) return;
   closed_ = v;
   update();
+  DrawingStateChanged(this);
 }
 
 void TTwoJumper::setBaseColor(TColor v) {
@@ -49,6 +52,7 @@ void TTwoJumper::setBorderStyle(TBorderStyle v) {
 void TTwoJumper::Click() {
   closed_ = !closed_;
   update();
+  DrawingStateChanged(this);
   QWidget* panel = parentWidget();
   if (panel && IsClassName(panel, kRadioPanelClass) && panel->property(kRadioEnabledProperty).toBool())
     QMetaObject::invokeMethod(panel, kSelectJumperMethod, Qt::DirectConnection, Q_ARG(QObject*, this));

@@ -57,9 +57,13 @@ QString AdjustPotLine(const char* pot, const char* lower, const char* upper) {
       .arg(QLatin1String(pot), QLatin1String(lower), QLatin1String(upper));
 }
 
+// The text is read from its first line: "COMPLETE SETUP BEFORE
+// CALIBRATION." stays in view.
 void SetLines(QPlainTextEdit* memo, const QStringList& lines) {
   memo->clear();
   for (const QString& line : lines) memo->appendPlainText(line);
+  memo->moveCursor(QTextCursor::Start);
+  memo->ensureCursorVisible();
 }
 
 }  // namespace

@@ -1,40 +1,29 @@
-// The program on a simulated PX-407: no card, driver or privilege needed.
-// Everything else is the program as it runs on a card.
+// The program on the practice card: a simulated PX-407 on a bench of its own
+// (calibrator, range jumpers, address switch, trimming pots, slot), opened in
+// the "PX-407 practice card" window beside the main window. No card, driver
+// or privilege is needed; everything else is the program as it runs on a
+// card, reading the practice card through its ports.
 //
-// The simulated card's address switch stands at 0x200, as a card leaves the
-// factory; PX407_DEMO_BASE (hexadecimal, a multiple of 8 up to 3F8) sets it
-// elsewhere, to try the program against a card it does not find.
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
+// The card's address switch stands at 200, as a card leaves the factory and
+// as the program's own starts; each run brings a fresh card, out of
+// calibration by its own amount.
+#include <chrono>
+#include <memory>
 
-#include "portio/simulatedcard.h"
+#include "app/mainform.h"
+#include "portio/practicecard.h"
+#include "practice/practicewindow.h"
 #include "settings.h"
 
-namespace {
-
-constexpr const char* kBaseVariable = "PX407_DEMO_BASE";
-
-// False when the variable holds no address the switch can be set to.
-bool SetSwitchFromEnvironment(TSimulatedCard& card) {
-  const char* text = std::getenv(kBaseVariable);
-  if (!text || !*text) return true;
-  char* end = nullptr;
-  const unsigned long address = std::strtoul(text, &end, 16);
-  try {
-    if (*end != '\0' || address > TSimulatedCard::kLastBaseAddress) throw std::invalid_argument(text);
-    card.setBaseAddress(std::uint16_t(address));
-  } catch (const std::invalid_argument&) {
-    std::fprintf(stderr, "%s=%s: not a base address (a multiple of 8 from 0 to 3F8, in hexadecimal)\n",
-                 kBaseVariable, text);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!SetSwitchFromEnvironment(InstallSimulatedCard())) return 2;
-  return RunSettings(argc, argv);
+  const auto seed = std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  auto card = std::make_unique<TPracticeCard>(TSimulatedCard::SteadyClock(), seed);
+  TPracticeCard& practice = *card;
+  SetPortBackend(std::move(card));
+  return RunSettings(argc, argv, [&practice](TMainForm& form) {
+    // Owned by the main window, and kept above it by the window manager.
+    auto* bench = new TPracticeWindow(practice, &form);
+    bench->show();
+    bench->KeepClearOf(form.BoardImage1);
+  });
 }

@@ -13,7 +13,9 @@
 #include "SetupCtrls/twojumper.h"
 #include "platform/anchors.h"
 #include "platform/button.h"
+#include "platform/combotext.h"
 #include "platform/picture.h"
+#include "platform/speedbutton.h"
 
 namespace {
 
@@ -173,11 +175,38 @@ bool TFormBinder::BindEvent(QObject* element, const QString& event, const TNotif
     QObject::connect(check, &QCheckBox::toggled, check, [check, handler] { handler(check); });
   } else if (auto* box = qobject_cast<QComboBox*>(element); box && change && box->lineEdit()) {
     QObject::connect(box, &QComboBox::activated, box, [box, handler] { handler(box); });
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, handler] { handler(box); });
+    // Text the user types selects no item, whatever was selected before.
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, handler] {
+      DeselectKeepingText(box);
+      handler(box);
+    });
   } else if (auto* edit = qobject_cast<QLineEdit*>(element); edit && change) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, handler] { handler(edit); });
   } else {
     return false;
   }
   return true;
+}
+
+void TFormBinder::Unbind(QWidget* root) {
+  for (QObject* element : root->findChildren<QObject*>()) {
+    if (auto* jumper = qobject_cast<TTwoJumper*>(element)) {
+      jumper->OnClick = nullptr;
+    } else if (auto* three = qobject_cast<TThreeJumper*>(element)) {
+      three->OnClick = nullptr;
+    } else if (auto* button = qobject_cast<TButton*>(element)) {
+      button->OnClick = nullptr;
+    } else if (auto* speed = qobject_cast<TSpeedButton*>(element)) {
+      speed->OnClick = nullptr;
+    } else if (auto* panel = qobject_cast<TRadioPanel*>(element)) {
+      panel->OnEnter = nullptr;
+    } else if (auto* check = qobject_cast<QCheckBox*>(element)) {
+      QObject::disconnect(check, &QCheckBox::toggled, check, nullptr);
+    } else if (auto* box = qobject_cast<QComboBox*>(element)) {
+      QObject::disconnect(box, &QComboBox::activated, box, nullptr);
+      if (box->lineEdit()) QObject::disconnect(box->lineEdit(), &QLineEdit::textEdited, box, nullptr);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(element)) {
+      QObject::disconnect(edit, &QLineEdit::textChanged, edit, nullptr);
+    }
+  }
 }

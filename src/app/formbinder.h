@@ -50,6 +50,10 @@ class TFormBinder {
   // Gives `element` the handler for its event `event`; false for an event
   // that the element's kind does not raise.
   static bool BindEvent(QObject* element, const QString& event, const TNotifyEvent& handler);
+  // Takes every handler of the description off the elements under `root`
+  // again, so that nothing they raise while they are freed (an edit
+  // finishing as the focus leaves it, a panel entered) reaches the window.
+  static void Unbind(QWidget* root);
   // "akLeft|akTop" as anchors.
   static unsigned ParseAnchors(const QString& text);
 

@@ -61,6 +61,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FormCreate(this);
 }
 
+TMainForm::~TMainForm() {
+  // The elements are freed after this destructor; none of their handlers,
+  // nor those of the elements built at run time, may run on the way.
+  TFormBinder::Unbind(this);
+}
+
 void TMainForm::BuildMenu() {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -99,6 +105,28 @@ THandlerTable TMainForm::Handlers() {
   table[QStringLiteral("OffsetPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::OffsetPanelEnter);
   table[QStringLiteral("GainPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::GainPanelEnter);
   table[QStringLiteral("CheckPanelEnter")] = TNotifyEvent::Bind(this, &TMainForm::CheckPanelEnter);
+  // Options and jumpers (options.cpp, digitalio.cpp, irq.cpp)
+  const auto bind = [&table, this](const char* name, void (TMainForm::*handler)(QObject*)) {
+    table[QString::fromLatin1(name)] = TNotifyEvent::Bind(this, handler);
+  };
+  bind("ADPanelEnter", &TMainForm::ADPanelEnter);
+  bind("ADBoxChange", &TMainForm::ADBoxChange);
+  bind("ADPJumperClick", &TMainForm::ADPJumperClick);
+  bind("ADMJumperClick", &TMainForm::ADMJumperClick);
+  bind("TriggerPanelEnter", &TMainForm::TriggerPanelEnter);
+  bind("TriggerBoxChange", &TMainForm::TriggerBoxChange);
+  bind("TriggerJumperClick", &TMainForm::TriggerJumperClick);
+  bind("AutoPanelEnter", &TMainForm::AutoPanelEnter);
+  bind("AutoBoxChange", &TMainForm::AutoBoxChange);
+  bind("AutoJumperClick", &TMainForm::AutoJumperClick);
+  bind("ClockCheckChange", &TMainForm::ClockCheckChange);
+  bind("ClockJumperClick", &TMainForm::ClockJumperClick);
+  bind("DIOPanelEnter", &TMainForm::DIOPanelEnter);
+  bind("IRQPanelEnter", &TMainForm::IRQPanelEnter);
+  bind("IRQBoxChange", &TMainForm::IRQBoxChange);
+  bind("IRQSBoxChange", &TMainForm::IRQSBoxChange);
+  bind("IRQSJumperClick", &TMainForm::IRQSJumperClick);
+  bind("BaseEditChange", &TMainForm::BaseEditChange);
   return table;
 }
 

@@ -4,6 +4,7 @@
 // option panels and their controls; the menu and the supporter are its own.
 #include <QLocale>
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 
 #include "app/adread.h"
@@ -14,11 +15,14 @@
 class TMainMenu;
 class TMenuItem;
 class TSetupSupporter;
+class TSpeedButton;
+class TTwoJumper;
 
 class TMainForm : public QMainWindow, public Ui::MainForm {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
 
   // The handlers that the board description names, by name.
   THandlerTable Handlers();
@@ -46,6 +50,41 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   void Exit2Click(QObject* Sender);
   void Howtousethisprogram1Click(QObject* Sender);
   void TechnicalSupport1Click(QObject* Sender);
+
+  // Options and jumpers: each handler brings the drawings in line with a
+  // choice, or a choice in line with a clicked drawing. Setting a box's item
+  // or a drawing's state here raises no event; ticking ClockCheck does.
+  void ADPanelEnter(QObject* Sender);
+  void ADBoxChange(QObject* Sender);
+  void ADPJumperClick(QObject* Sender);
+  void ADMJumperClick(QObject* Sender);
+  void TriggerPanelEnter(QObject* Sender);
+  void TriggerBoxChange(QObject* Sender);
+  void TriggerJumperClick(QObject* Sender);
+  void AutoPanelEnter(QObject* Sender);
+  void AutoBoxChange(QObject* Sender);
+  void AutoJumperClick(QObject* Sender);
+  void ClockCheckChange(QObject* Sender);
+  void ClockJumperClick(QObject* Sender);
+  void DIOPanelEnter(QObject* Sender);
+  void DIOJumperClick(QObject* Sender);
+  void DIOInRadioClick(QObject* Sender);
+  void DIOOutRadioClick(QObject* Sender);
+  void IRQPanelEnter(QObject* Sender);
+  void IRQBoxChange(QObject* Sender);
+  void IRQJumperClick(QObject* Sender);
+  void IRQSBoxChange(QObject* Sender);
+  void IRQSJumperClick(QObject* Sender);
+  void BaseEditChange(QObject* Sender);
+  // Built at the first entry of their panels: the digital lines' jumpers
+  // and direction buttons by line number, the channel jumpers by item of
+  // IRQBox (1 to 6 for IRQ2 to IRQ7; element 0 stays empty).
+  static constexpr int kDigitalLines = 8;
+  static constexpr int kIRQChannels = 6;
+  std::array<TTwoJumper*, kDigitalLines> DIOJumpers{};
+  std::array<TSpeedButton*, kDigitalLines> DIOInputButtons{};
+  std::array<TSpeedButton*, kDigitalLines> DIOOutputButtons{};
+  std::array<TTwoJumper*, kIRQChannels + 1> IRQJumpers{};
 
   // --- A/D reading and calibration procedures (calibration.cpp) ---
   // The card's I/O base address for every A/D port access; taken from the

@@ -5,10 +5,9 @@
 
 #include "mainform.h"
 #include "platform/application.h"
-#include "platform/placementtrace.h"
 #include "platform/platformchoice.h"
 
-int RunSettings(int argc, char** argv) {
+int RunSettings(int argc, char** argv, const std::function<void(TMainForm&)>& beside) {
   // The window-system platform and the drawing scale are settled before the
   // application object reads them.
   const QString notice = ApplyDisplayEnvironment();
@@ -18,8 +17,8 @@ int RunSettings(int argc, char** argv) {
   }
   TApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Settings"));
-  InstallPlacementTraceIfAsked(&app);
   TMainForm form;
   form.showMaximized();
+  if (beside) beside(form);
   return app.exec();
 }

@@ -59,7 +59,12 @@ std::vector<std::string> PortHelperCandidates() {
   if (n > 0) {
     const std::string program(self, std::size_t(n));
     const std::size_t slash = program.rfind('/');
-    if (slash != std::string::npos) candidates.push_back(program.substr(0, slash + 1) + kHelperName);
+    if (slash != std::string::npos) {
+      const std::string folder = program.substr(0, slash + 1);
+      candidates.push_back(folder + kHelperName);
+      // Installed: bin/ and libexec/ side by side under one prefix.
+      candidates.push_back(folder + "../libexec/" + kHelperName);
+    }
   }
   candidates.emplace_back(PX_PORT_HELPER_PATH);
   return candidates;

@@ -38,7 +38,8 @@ struct TPortAccess {
 };
 
 // Where the helper is looked for, in order: next to the running program
-// (a build tree), then the installed libexec path.
+// (a build tree), in libexec beside the program's bin folder (installed
+// under any prefix), then the libexec path the build was configured for.
 std::vector<std::string> PortHelperCandidates();
 
 // Settles the process's port access as described above and installs the

@@ -18,6 +18,7 @@ constexpr TRangeScale kRangeScales[] = {
     {-5.0, 409.6},   // irPlusMinus5V
     {-10.0, 204.8},  // irPlusMinus10V
     {0.0, 409.6},    // irZeroTo10V
+    {0.0, 204.8},    // irZeroTo20V
 };
 
 const TRangeScale& Scale(TInputRange range) {
@@ -69,6 +70,14 @@ void TSimulatedCard::setInputVoltage(int channel, double volts) {
 
 int TSimulatedCard::IdealCode(TInputRange range, double volts) {
   return ToCode((volts - Scale(range).bottom) * Scale(range).codesPerVolt);
+}
+
+double TSimulatedCard::RangeBottom(TInputRange range) {
+  return Scale(range).bottom;
+}
+
+double TSimulatedCard::CodesPerVolt(TInputRange range) {
+  return Scale(range).codesPerVolt;
 }
 
 int TSimulatedCard::Register(std::uint16_t port) const {

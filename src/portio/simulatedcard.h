@@ -31,8 +31,10 @@
 
 #include "portio.h"
 
-// The input range set with the card's range jumpers.
-enum TInputRange : std::uint8_t { irPlusMinus5V, irPlusMinus10V, irZeroTo10V };
+// The input range set with the card's range jumpers. The program offers the
+// first three; a card with its polarity jumper on UNIP and its span jumper on
+// 10V converts 0 to 20 V.
+enum TInputRange : std::uint8_t { irPlusMinus5V, irPlusMinus10V, irZeroTo10V, irZeroTo20V };
 
 class TSimulatedCard : public TPortBackend {
  public:
@@ -95,6 +97,9 @@ class TSimulatedCard : public TPortBackend {
 
   // The code of a voltage on a range with no offset or gain error and no noise.
   static int IdealCode(TInputRange range, double volts);
+  // Volts at code 0 and codes per volt of a range.
+  static double RangeBottom(TInputRange range);
+  static double CodesPerVolt(TInputRange range);
 
   std::uint32_t In(std::uint16_t port) override;
   void Out(std::uint16_t port, std::uint8_t value) override;

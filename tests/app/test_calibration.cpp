@@ -111,6 +111,9 @@ class TestCalibration : public QObject {
                       "", "Set the calibrator to " + gainCalibrator + "V.", "",
                       "Adjust the 15 turn pot marked \"RP1\" until the value displayed flickers between " +
                           gainReadings}));
+      // Both texts are shown from their first line.
+      QCOMPARE(f.form.CalibOffsetMemo->textCursor().position(), 0);
+      QCOMPARE(f.form.CalibGainMemo->textCursor().position(), 0);
       QCOMPARE(!f.form.Pot2Image->isHidden(), rp2Shown);
       QVERIFY(!f.form.Pot3Image->isHidden());
       QVERIFY(!f.form.Pot1Image->isHidden());

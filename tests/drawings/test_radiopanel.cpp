@@ -225,6 +225,26 @@ class TestRadioPanel : public QObject {
     box2->setFocus();
     QCOMPARE(log, (QStringList{QStringLiteral("enter"), QStringLiteral("exit"), QStringLiteral("enter")}));
   }
+
+  // A panel freed while the focus is on one of its controls hears nothing
+  // of the focus leaving as its controls go.
+  void aPanelFreedWithTheFocusInsideHearsNothing() {
+    QWidget window;
+    auto* outside = new QPushButton(QStringLiteral("Done"), &window);
+    auto* panel = new TRadioPanel(&window);
+    auto* box = new QLineEdit(panel);
+    panel->move(0, 40);
+    panel->show();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    outside->setFocus();
+    box->setFocus();
+    int heard = 0;
+    panel->OnExit = [&](QObject*) { ++heard; };
+    delete panel;
+    QCOMPARE(heard, 0);
+    QVERIFY(QApplication::focusWidget() != box);
+  }
 };
 
 QTEST_MAIN(TestRadioPanel)

@@ -7,8 +7,9 @@
                                     screen centre of the first showing object of
                                     that role ("push button", "label", ...) and
                                     name in the window
-  atspi.py PID showing WINDOW ROLE NAME
+  atspi.py PID showing WINDOW ROLE NAME [checked]
                                     exit 0 when such an object is showing there
+                                    (and, with "checked", is checked)
 
 The program is the one with process id PID.
 """
@@ -88,6 +89,8 @@ def main(argv):
         acc = find(top, argv[3], argv[4])
         if acc is None:
             return 1
+        if len(argv) > 5 and argv[5] == "checked":
+            return 0 if acc.getState().contains(pyatspi.STATE_CHECKED) else 1
         if command == "center":
             box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             print(box.x + box.width // 2, box.y + box.height // 2)

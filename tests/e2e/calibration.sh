@@ -5,11 +5,12 @@
 # outside through the accessibility bus (AT-SPI), then presses Stop and ends
 # with File, Exit.
 #
-#   calibration.sh PROGRAM ATSPI_PY card     the card at 0x200: eight lines
-#                                            "Channel 0".."Channel 7" with the
-#                                            card's voltages, changing from
-#                                            sweep to sweep (noise)
-#   calibration.sh PROGRAM ATSPI_PY nocard   the card's switch at 0x300: the
+#   calibration.sh PROGRAM ATSPI_PY card     the practice card at 0x200 with
+#                                            its calibrator at 0 V: eight lines
+#                                            "Channel 0".."Channel 7" near 0 V,
+#                                            changing from sweep to sweep (noise)
+#   calibration.sh PROGRAM ATSPI_PY nocard   the practice card taken out of its
+#                                            slot (alt+i in its window): the
 #                                            lines read "Error", the "A/D Error"
 #                                            label shows and the total-failure
 #                                            box asks Retry or Cancel; Cancel
@@ -86,8 +87,7 @@ sweep() {
 }
 
 case $scenario in
-  card | exit) ;;
-  nocard) export PX407_DEMO_BASE=300 ;;
+  card | nocard | exit) ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" & app=$!
@@ -102,6 +102,16 @@ until_ok 200 a11y showing Setup "menu item" Calibration || fail "no Calibration 
 until_ok 300 eval '[[ -n $(xdotool search --onlyvisible --name "^Instructions for " 2>/dev/null) ]]' ||
   fail "the instructions window did not open"
 sleep 0.5
+
+if [[ $scenario == nocard ]]; then
+  bench=$(xdotool search --onlyvisible --name "^PX-407 practice card$" 2>/dev/null | head -1)
+  [[ -n $bench ]] || fail "no practice card window"
+  xdotool windowactivate --sync "$bench" 2>/dev/null
+  xdotool key alt+i
+  slot=(showing "PX-407 practice card" "check box" "Card in its slot")
+  until_ok 30 eval 'a11y "${slot[@]}" && ! a11y "${slot[@]}" checked' || fail "alt+i did not take the card out"
+  echo "the card is out of its slot"
+fi
 
 # Calibration, Check Calibration: alt+c, then the entry's accelerator.
 for _ in 1 2 3; do
@@ -122,13 +132,13 @@ if [[ $scenario == card || $scenario == exit ]]; then
   first=""
   until_ok 50 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
   echo "first sweep:"; echo "$first"
-  # The simulated card's inputs, channel by channel, as the demo sets them.
+  # The calibrator starts at 0 V on all eight inputs; a fresh card is off
+  # by a few steps at most.
   "$py" - "$first" <<'EOF' || fail "implausible readings"
 import sys
-inputs = [-4.9988, 4.9963, 0.0, 1.25, -2.5, 3.3, -0.75, 2.0]
-for line, volts in zip(sys.argv[1].splitlines(), inputs):
+for line in sys.argv[1].splitlines():
     value = float(line.split("\t")[1])
-    assert abs(value - volts) < 0.01, (line, volts)
+    assert abs(value) < 0.1, line
 EOF
   later=""
   until_ok 50 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"

@@ -3,9 +3,9 @@
 # in a private runtime folder, starts the program there with the session's
 # variables and no QT_QPA_PLATFORM, and checks on the XWayland display that
 # the program runs as an X client with its windows where it put them: the
-# main window maximised, the instructions window at the place the program
-# reports (PX407_TRACE_PLACEMENT=1), the first popup a window of the main
-# window that asks the window manager for the place the program reports.
+# main window maximised, the instructions window and the first popup (a
+# window of the main window) shown at the place the program asked of the
+# window manager (the program-specified location of their size hints).
 # Where the popup then lands is shown; weston's own XWayland window manager
 # moves a tool window elsewhere, which the test notes and does not hold
 # against the program. Then, with DISPLAY unset, the program says that the
@@ -55,13 +55,13 @@ export DISPLAY=$display
 for _ in $(seq 100); do xprop -root _NET_SUPPORTED >/dev/null 2>&1 && break; sleep 0.1; done
 
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland \
-  PX407_TRACE_PLACEMENT=1 "$program" 2>"$runtime/app.err" &
+  "$program" 2>"$runtime/app.err" &
 app=$!
 
 main=""
 for _ in $(seq 200); do
   if w=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -1) && [[ -n "$w" ]]; then
-    xdotool key --window "$w" Return 2>/dev/null
+    xdotool key --window "$w" Return 2>/dev/null  # no keyboard focus on a headless weston
   fi
   main=$(xdotool search --onlyvisible --name '^Setup$' 2>/dev/null | head -1)
   [[ -n "$main" ]] && break
@@ -71,9 +71,14 @@ done
 [[ -n "$main" ]] || fail "no \"Setup\" window on the XWayland display: the program did not run as an X client"
 grep -q "compositor" "$runtime/app.err" && fail "with XWayland at hand the program still warned about the compositor"
 
-# Where the program put a window: "x y" of its outer top left, from its trace.
+# Where the program put a window: "x y" of its outer top left, as it asked
+# the window manager in the window's size hints.
 placed() {
-  sed -n "s/^placed \"$1\" at \([-0-9]*\),\([-0-9]*\) .*/\1 \2/p" "$runtime/app.err" | tail -1
+  local w
+  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  [[ -n $w ]] || return 0
+  xprop -id "$w" WM_NORMAL_HINTS 2>/dev/null |
+    sed -n 's/.*specified location: *\([-0-9]*\), *\([-0-9]*\).*/\1 \2/p'
 }
 # Where the window system shows the window's client area: "x y".
 shown() {
@@ -117,12 +122,12 @@ echo "\"Setup\": an X window, maximised"
 
 # Nothing on a headless weston gives a window the keyboard; the program
 # opens its instructions window once its main window has been activated.
-xdotool windowfocus --sync "$main" 2>/dev/null
+timeout 5 xdotool windowfocus --sync "$main" 2>/dev/null
 help=$(wait_window "Instructions for Settings utility")
 [[ -n $help ]] || fail "the instructions window did not open"
 # weston tells XWayland where it shows a window when the window draws itself
 # anew; taking the focus makes the window draw itself again.
-xdotool windowfocus --sync "$help" 2>/dev/null
+timeout 5 xdotool windowfocus --sync "$help" 2>/dev/null
 want=$(placed "Instructions for Settings utility")
 got=$(settled "$help" "$want")
 echo "instructions window: placed at $want, client area shown at $got"
@@ -144,11 +149,9 @@ done
 [[ -n $popup ]] || fail "the \"Base Address\" popup did not open"
 want=$(placed "Base Address")
 got=$(settled "$popup" "$want")
-asked=$(xprop -id "$popup" WM_NORMAL_HINTS | sed -n 's/.*specified location: *\([-0-9]*\), *\([-0-9]*\).*/\1 \2/p')
-echo "\"Base Address\" popup: placed at $want, asked of the window manager at $asked, client area shown at $got"
+echo "\"Base Address\" popup: placed at $want, client area shown at $got"
 [[ $(xprop -id "$popup" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")"* ]] ||
   fail "the popup is not a window of the main window"
-[[ "$asked" == "$want" ]] || fail "the popup's X window did not ask for the place the program chose"
 if ! at_place "$want" "$got"; then
   echo "NOTE: the window manager did not put the popup where it was asked to; weston's XWayland window"
   echo "      manager re-places a tool window that is restacked before it is mapped, as Qt does on showing one"

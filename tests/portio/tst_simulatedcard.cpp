@@ -92,6 +92,8 @@ void TSimulatedCardTest::codeFromInput_data() {
   QTest::newRow("0-10 middle") << irZeroTo10V << 5.0 << 0.0 << 1.0 << 2048;
   QTest::newRow("0-10 top clamps") << irZeroTo10V << 10.0 << 0.0 << 1.0 << 4095;
   QTest::newRow("0-10 negative clamps") << irZeroTo10V << -1.0 << 0.0 << 1.0 << 0;
+  QTest::newRow("0-20 middle") << irZeroTo20V << 10.0 << 0.0 << 1.0 << 2048;
+  QTest::newRow("0-20 one step up") << irZeroTo20V << 0.0049 << 0.0 << 1.0 << 1;
   // (0 + 5) * 409.6 + 0.01 * 409.6 = 2052.1
   QTest::newRow("offset pot") << irPlusMinus5V << 0.0 << 0.01 << 1.0 << 2052;
   QTest::newRow("offset pot down") << irPlusMinus5V << -4.9988 << -0.002 << 1.0 << 0;

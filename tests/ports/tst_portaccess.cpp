@@ -221,12 +221,14 @@ void TPortAccessTest::causeLine() {
 
 void TPortAccessTest::candidates() {
   const std::vector<std::string> found = PortHelperCandidates();
-  QCOMPARE(found.size(), std::size_t(2));
-  // Beside this executable, then the installed place.
-  QCOMPARE(QString::fromStdString(found[0]),
-           QCoreApplication::applicationDirPath() + QStringLiteral("/px407-ports"));
-  QVERIFY(QString::fromStdString(found[1]).endsWith(QStringLiteral("/px407-ports")));
-  QVERIFY(QString::fromStdString(found[1]).startsWith(QLatin1Char('/')));
+  QCOMPARE(found.size(), std::size_t(3));
+  // Beside this executable, in libexec beside its bin, then the place the
+  // build was configured to install it.
+  const QString folder = QCoreApplication::applicationDirPath();
+  QCOMPARE(QString::fromStdString(found[0]), folder + QStringLiteral("/px407-ports"));
+  QCOMPARE(QString::fromStdString(found[1]), folder + QStringLiteral("/../libexec/px407-ports"));
+  QVERIFY(QString::fromStdString(found[2]).endsWith(QStringLiteral("/px407-ports")));
+  QVERIFY(QString::fromStdString(found[2]).startsWith(QLatin1Char('/')));
 }
 
 QTEST_GUILESS_MAIN(TPortAccessTest)

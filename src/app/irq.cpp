@@ -1,0 +1,109 @@
+// The interrupt: a row of six channel jumpers IRQ2 to IRQ7, of which at most
+// one is installed, and the three-pin source jumper (EOC on the left pair,
+// EXT on the right). The channel is "None" exactly when the source is
+// "None": choosing one side while the other is "None" chooses for it too.
+#include <QComboBox>
+
+#include "SetupCtrls/radiopanel.h"
+#include "SetupCtrls/threejumper.h"
+#include "SetupCtrls/twojumper.h"
+#include "app/mainform.h"
+#include "platform/tag.h"
+
+namespace {
+
+// Items of IRQBox: "None", then "IRQ2" to "IRQ7".
+constexpr int kNoChannel = 0;
+constexpr int kFirstChannel = 1;
+constexpr int kFirstIRQ = 2;
+// Items of IRQSBox.
+constexpr int kNoSource = 0;
+constexpr int kExternalSource = 1;
+constexpr int kConversionSource = 2;
+
+// The channel jumpers stand upright under the labels "2" to "7".
+constexpr int kChannelPitch = 17;
+constexpr int kChannelOffset = -6;
+constexpr int kChannelTop = 68;
+constexpr int kChannelWidth = 18;
+constexpr int kChannelHeight = 34;
+
+// Exactly one of the boxes says "None"; a box with no item says something
+// else.
+bool OneSideIsNone(const QComboBox* channel, const QComboBox* source) {
+  return (channel->currentIndex() == kNoChannel) != (source->currentIndex() == kNoSource);
+}
+
+}  // namespace
+
+void TMainForm::IRQPanelEnter(QObject*) {
+  // The first entry builds the channel jumpers; a later one opens them all
+  // again, which is how a fresh set would show.
+  if (!IRQJumpers[kFirstChannel]) {
+    for (int k = kFirstChannel; k <= kIRQChannels; ++k) {
+      auto* jumper = new TTwoJumper(IRQPanel);
+      SetTag(jumper, k);
+      jumper->setOrientation(otRight);
+      jumper->setGeometry(kChannelPitch * k + kChannelOffset, kChannelTop, kChannelWidth, kChannelHeight);
+      jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(k - kFirstChannel + kFirstIRQ));
+      jumper->OnClick = TNotifyEvent::Bind(this, &TMainForm::IRQJumperClick);
+      jumper->show();
+      IRQJumpers[k] = jumper;
+    }
+  } else {
+    for (int k = kFirstChannel; k <= kIRQChannels; ++k) IRQJumpers[k]->setClosed(false);
+  }
+  IRQBox->setCurrentIndex(kNoChannel);
+  IRQSBox->setCurrentIndex(kNoSource);
+}
+
+void TMainForm::IRQBoxChange(QObject*) {
+  const int i = IRQBox->currentIndex();
+  // "None", or text that names no channel, opens every channel jumper.
+  IRQPanel->SelectJumper(i >= kFirstChannel && i <= kIRQChannels ? IRQJumpers[i] : nullptr);
+  if (OneSideIsNone(IRQBox, IRQSBox)) {
+    IRQSBox->setCurrentIndex(IRQBox->currentIndex() != kNoChannel ? kConversionSource : kNoSource);
+    IRQSBoxChange(IRQSBox);
+  }
+}
+
+void TMainForm::IRQJumperClick(QObject* Sender) {
+  const auto* jumper = qobject_cast<const TTwoJumper*>(Sender);
+  IRQBox->setCurrentIndex(jumper && jumper->Closed() ? Tag(Sender) : kNoChannel);
+  IRQBoxChange(IRQBox);
+}
+
+void TMainForm::IRQSBoxChange(QObject*) {
+  switch (IRQSBox->currentIndex()) {
+    case kNoSource:
+      IRQSJumper->setJumperState(jsOpen);
+      break;
+    case kExternalSource:
+      IRQSJumper->setJumperState(jsRight);
+      break;
+    case kConversionSource:
+      IRQSJumper->setJumperState(jsLeft);
+      break;
+    default:  // typed text that names no source leaves the jumper
+      break;
+  }
+  if (OneSideIsNone(IRQBox, IRQSBox)) {
+    IRQBox->setCurrentIndex(IRQSBox->currentIndex() != kNoSource ? kFirstChannel : kNoChannel);
+    IRQBoxChange(IRQBox);
+  }
+}
+
+void TMainForm::IRQSJumperClick(QObject*) {
+  switch (IRQSJumper->JumperState()) {
+    case jsOpen:
+      IRQSBox->setCurrentIndex(kNoSource);
+      break;
+    case jsLeft:
+      IRQSBox->setCurrentIndex(kConversionSource);
+      break;
+    case jsRight:
+      IRQSBox->setCurrentIndex(kExternalSource);
+      break;
+  }
+  IRQSBoxChange(IRQSBox);
+}

@@ -1,0 +1,140 @@
+// A/D range, hardware trigger, auto start, timer clock and base address, as
+// a user picks, types and clicks them. Each step reads "action -> what the
+// panel shows then"; every action must raise a user event on its own
+// element only, so no handler passes a change on by raising another.
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "optionsfixture.h"
+#include "platform/application.h"
+#include "steps.h"
+
+class TestOptions : public QObject {
+  Q_OBJECT
+ private slots:
+  void stepsShowOnBothSides_data() {
+    QTest::addColumn<QString>("highlight");
+    QTest::addColumn<QStringList>("steps");
+    // Before and at the entry: the description's jumper positions, item 0.
+    QTest::newRow("A/D entry") << "ADHighlight1" << QStringList{"-> ADBox=0 ADPJumper=right ADMJumper=left"};
+    QTest::newRow("A/D choices") << "ADHighlight2"
+                                 << QStringList{"pick ADBox 1 -> ADPJumper=right ADMJumper=right",
+                                                "pick ADBox 2 -> ADPJumper=left ADMJumper=left",
+                                                "pick ADBox 0 -> ADPJumper=right ADMJumper=left"};
+    QTest::newRow("A/D polarity clicks")
+        << "ADHighlight1"
+        << QStringList{"click ADPJumper -> ADBox=2 ADPJumper=left ADMJumper=left",
+                       "click ADPJumper -> ADBox=0 ADPJumper=right ADMJumper=left"};
+    QTest::newRow("A/D range clicks")
+        << "ADHighlight1"
+        << QStringList{"click ADMJumper -> ADBox=1 ADPJumper=right ADMJumper=right",
+                       "click ADMJumper -> ADBox=0 ADPJumper=right ADMJumper=left"};
+    QTest::newRow("UNIP moves 10V to 5V")
+        << "ADHighlight1"
+        << QStringList{"pick ADBox 1", "click ADPJumper -> ADBox=2 ADPJumper=left ADMJumper=left"};
+    QTest::newRow("10V moves UNIP to BIP")
+        << "ADHighlight1"
+        << QStringList{"pick ADBox 2", "click ADMJumper -> ADBox=1 ADPJumper=right ADMJumper=right"};
+    QTest::newRow("A/D typed text is +-5 V")
+        << "ADHighlight1"
+        << QStringList{
+               "pick ADBox 2",
+               "type ADBox 0 to 20 -> ADBox=0 ADBox.text=\u00b15\u00a0Volts ADPJumper=right ADMJumper=left"};
+    QTest::newRow("A/D later entry") << "ADHighlight1"
+                                     << QStringList{
+                                            "pick ADBox 2",
+                                            "reenter ADPanel -> ADBox=0 ADPJumper=left ADMJumper=left"};
+
+    QTest::newRow("trigger choices") << "TriggerHighlight"
+                                     << QStringList{"-> TriggerBox=0 TriggerJumper=open",
+                                                    "pick TriggerBox 1 -> TriggerJumper=right",
+                                                    "pick TriggerBox 2 -> TriggerJumper=left",
+                                                    "pick TriggerBox 0 -> TriggerJumper=open"};
+    QTest::newRow("trigger cycle")
+        << "TriggerHighlight"
+        << QStringList{
+               "click TriggerJumper -> TriggerBox=2 TriggerBox.text=External TriggerJumper=left",
+               "click TriggerJumper -> TriggerBox=1 TriggerBox.text=Timer TriggerJumper=right",
+               "click TriggerJumper -> TriggerBox=0 TriggerBox.text=R/W\u00a0Only TriggerJumper=open"};
+    QTest::newRow("trigger typed text")
+        << "TriggerHighlight"
+        << QStringList{"pick TriggerBox 1",
+                       "type TriggerBox xyz -> TriggerBox=-1 TriggerBox.text=xyz TriggerJumper=right"};
+    QTest::newRow("trigger later entry")
+        << "TriggerHighlight"
+        << QStringList{"pick TriggerBox 2", "reenter TriggerPanel -> TriggerBox=0 TriggerJumper=left"};
+
+    QTest::newRow("auto start") << "AutoHighlight"
+                                << QStringList{"-> AutoBox=0 AutoJumper=open",
+                                               "pick AutoBox 1 -> AutoJumper=closed",
+                                               "pick AutoBox 0 -> AutoJumper=open",
+                                               "click AutoJumper -> AutoBox=1 AutoJumper=closed",
+                                               "click AutoJumper -> AutoBox=0 AutoJumper=open"};
+    QTest::newRow("auto typed text closes")
+        << "AutoHighlight" << QStringList{"type AutoBox Write -> AutoBox=-1 AutoJumper=closed"};
+    QTest::newRow("auto later entry")
+        << "AutoHighlight"
+        << QStringList{"pick AutoBox 1", "reenter AutoPanel -> AutoBox=0 AutoJumper=closed"};
+
+    QTest::newRow("timer clock") << "ClockHighlight"
+                                 << QStringList{"-> ClockCheck=clear ClockJumper=open",
+                                                "click ClockCheck -> ClockCheck=ticked ClockJumper=closed",
+                                                "click ClockCheck -> ClockCheck=clear ClockJumper=open",
+                                                "click ClockJumper -> ClockCheck=ticked ClockJumper=closed",
+                                                "click ClockJumper -> ClockCheck=clear ClockJumper=open"};
+
+    QTest::newRow("base address texts")
+        << "BaseHighlight"
+        << QStringList{"-> BaseEdit=200 BaseBA=200 BaseFeedbackLabel=",
+                       "type BaseEdit 3ff -> BaseBA=3F8 BaseFeedbackLabel=3F8 BaseEdit.color=window",
+                       "type BaseEdit 200 -> BaseBA=200 BaseFeedbackLabel=",
+                       "type BaseEdit 0x300 -> BaseBA=300 BaseFeedbackLabel=300",
+                       "type BaseEdit 201 -> BaseBA=200 BaseFeedbackLabel=200",
+                       "type BaseEdit 2 -> BaseBA=0 BaseFeedbackLabel=0",
+                       "type BaseEdit 20 -> BaseBA=20 BaseFeedbackLabel=",
+                       "type BaseEdit -> BaseBA=20 BaseFeedbackLabel=20 BaseEdit.color=window",
+                       "type BaseEdit  2a8  -> BaseBA=2A8 BaseFeedbackLabel="};
+    // The eighth digit still fits: the switch shows its bits, the ninth is
+    // refused and only the edit's colour says so.
+    QTest::newRow("base address too long")
+        << "BaseHighlight"
+        << QStringList{"type BaseEdit 123456789 -> BaseBA=278 BaseFeedbackLabel=278 BaseEdit.color=panel",
+                       "type BaseEdit 300 -> BaseBA=300 BaseFeedbackLabel= BaseEdit.color=window"};
+  }
+  // Every handler the board description names exists and is bound.
+  void everyNamedHandlerIsBound() {
+    TOptionsFixture f;
+    QCOMPARE(f.Form->UnboundHandlers(), QStringList{});
+  }
+
+  // A choice in the box rewrites the calibration texts for its range (for
+  // 0 to 10 V the middle pot's picture gives way to the right one); a click
+  // on a range jumper leaves them for the next calibration panel entry.
+  void theRangeBoxAloneRewritesTheCalibrationTexts() {
+    TOptionsFixture f;
+    f.Enter("ADHighlight1");
+    const QString before = f.Form->CalibOffsetMemo->toPlainText();
+    f.Do(QStringLiteral("pick ADBox 2"));
+    QVERIFY(f.Form->Pot2Image->isHidden());
+    const QString unipolar = f.Form->CalibOffsetMemo->toPlainText();
+    QVERIFY(unipolar != before);
+    f.Do(QStringLiteral("click ADPJumper"));
+    QCOMPARE(f.Mismatches({"ADBox=0"}), QString());
+    QVERIFY(f.Form->Pot2Image->isHidden());
+    QCOMPARE(f.Form->CalibOffsetMemo->toPlainText(), unipolar);
+  }
+
+  void stepsShowOnBothSides() {
+    QFETCH(QString, highlight);
+    QFETCH(QStringList, steps);
+    RunSteps(highlight, steps);
+  }
+};
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  TestOptions test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_options.moc"

@@ -1,0 +1,5 @@
+# Suites of the practice card's window, and the calibration rehearsed on it
+px_add_test(test_practice_calibration SOURCES practice/test_practice_calibration.cpp practice/benchfixture.h
+  LIBS px407app practice)
+px_add_test(test_practice_window SOURCES practice/test_practice_window.cpp practice/benchfixture.h
+  LIBS px407app practice)
