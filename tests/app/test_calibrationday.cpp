@@ -59,7 +59,8 @@ class TestCalibrationDay : public QObject {
  private slots:
   void aDayOfSweepsHoldsMemoryAndObjectsSteady() {
     double now = kStartOfDayMs;
-    auto card = std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(7));
+    auto card =
+        std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(7));
     for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
     TPortBackendScope<TPluggableCard> slot(std::move(card));
 
@@ -102,9 +103,11 @@ class TestCalibrationDay : public QObject {
       now = kStartOfDayMs + double(sweep + 1) * kSweepMs;
       if (sweep % kEventsEvery == 0) QCoreApplication::processEvents();
       // A total failure offers Retry and the loop goes on.
-      if (!form.SetSup->Running()) QFAIL(qPrintable(QStringLiteral("the loop stopped at sweep %1").arg(sweep)));
+      if (!form.SetSup->Running())
+        QFAIL(qPrintable(QStringLiteral("the loop stopped at sweep %1").arg(sweep)));
       if (phase == 0 || phase == kOutEvery - kOutFor / 2)
-        QVERIFY2(ListIsOneSweep(form.CheckReadoutList, cardIn), qPrintable(QStringLiteral("sweep %1").arg(sweep)));
+        QVERIFY2(ListIsOneSweep(form.CheckReadoutList, cardIn),
+                 qPrintable(QStringLiteral("sweep %1").arg(sweep)));
       if (sweep + 1 == kSettledSweeps) {
         QCoreApplication::processEvents();
         settledBytes = ResidentBytes();
@@ -114,10 +117,11 @@ class TestCalibrationDay : public QObject {
     QCoreApplication::processEvents();
     const long endBytes = ResidentBytes();
     const qsizetype endObjects = form.findChildren<QObject*>().size();
-    qInfo("%ld sweeps in %.1f s; resident %ld kB after %ld sweeps, %ld kB at the end; %lld objects; "
-          "%ld outages, %ld total-failure boxes",
-          kSweeps, elapsed.elapsed() / 1000.0, settledBytes / 1024, kSettledSweeps, endBytes / 1024,
-          static_cast<long long>(endObjects), outages, failureBoxes);
+    qInfo(
+        "%ld sweeps in %.1f s; resident %ld kB after %ld sweeps, %ld kB at the end; %lld objects; "
+        "%ld outages, %ld total-failure boxes",
+        kSweeps, elapsed.elapsed() / 1000.0, settledBytes / 1024, kSettledSweeps, endBytes / 1024,
+        static_cast<long long>(endObjects), outages, failureBoxes);
 
     QVERIFY(settledBytes > 0 && endBytes > 0);
     QVERIFY2(endBytes - settledBytes <= kAllowedGrowthBytes,

@@ -110,8 +110,7 @@ class TestCalibrationFaults : public QObject {
     for (TListBox* list : bench.lists) {
       const QStringList lines = ListLines(list);
       QCOMPARE(lines.size(), 8);
-      for (int ch = 0; ch < 8; ++ch)
-        QCOMPARE(lines[ch].endsWith(TMainForm::kADErrorText), ch >= 3);
+      for (int ch = 0; ch < 8; ++ch) QCOMPARE(lines[ch].endsWith(TMainForm::kADErrorText), ch >= 3);
     }
     QVERIFY(!bench.form.CheckErrorLabel->isHidden());
     QVERIFY(bench.form.SetSup->Running());

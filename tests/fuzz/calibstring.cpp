@@ -19,9 +19,9 @@
 
 #include "SetupCtrls/setupsupporter.h"
 #include "app/mainform.h"
+#include "fuzzsupport.h"
 #include "platform/messagebox.h"
 #include "portio/portio.h"
-#include "fuzzsupport.h"
 
 namespace {
 

@@ -112,7 +112,8 @@ pid_t HelperOf(pid_t parent) {
     bool number = false;
     const pid_t pid = entry.toInt(&number);
     if (!number) continue;
-    if (StatusField(pid, "PPid").toInt() == parent && StatusField(pid, "Name") == QLatin1String("px407-ports"))
+    if (StatusField(pid, "PPid").toInt() == parent &&
+        StatusField(pid, "Name") == QLatin1String("px407-ports"))
       return pid;
   }
   return -1;
@@ -274,9 +275,9 @@ void TPrivilegedStartTest::helperWithTheFileCapability() {
   QCOMPARE(r.cause, TNoAccessCause::ncKernelRefused);
   QCOMPARE(r.probe, kDriverNotLoaded);
   QVERIFY(kernelRefusal_.size() > 0);
-  QSKIP(qPrintable(kernelRefusal_ + QStringLiteral(
-                                        "; the helper ends after saying so, so its state after start-up is "
-                                        "not there to read; checked the program's no-access path")));
+  QSKIP(qPrintable(kernelRefusal_ +
+                   QStringLiteral("; the helper ends after saying so, so its state after start-up is "
+                                  "not there to read; checked the program's no-access path")));
 }
 
 void TPrivilegedStartTest::startedThroughSudo() {
