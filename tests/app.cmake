@@ -63,6 +63,7 @@ px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp ap
 
 # A long random user session on the whole main window and the simulated card.
 px_add_test(test_app_usersession
-  SOURCES app/test_usersession.cpp app/sessionwatch.cpp app/sessionwatch.h app/watchedcard.h LIBS px407app)
+  SOURCES app/test_usersession.cpp app/usersession.cpp app/usersession.h app/sessionwatch.cpp app/sessionwatch.h
+    app/watchedcard.h LIBS px407app)
 set_tests_properties(test_app_usersession PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/app/screen-1280x1024.json")
