@@ -17,8 +17,9 @@ px_add_test(test_app_adread SOURCES app/test_adread.cpp LIBS px407app)
 px_add_test(test_app_calibration SOURCES app/test_calibration.cpp LIBS px407app)
 
 # Calibration on the simulated card, read from outside through the
-# accessibility bus: once with the card found, once with its switch elsewhere.
-foreach(scenario card nocard)
+# accessibility bus: once with the card found, once with its switch elsewhere,
+# once ending with File, Exit while it reads.
+foreach(scenario card nocard exit)
   add_test(NAME test_app_e2e_calibration_${scenario}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/calibration.sh $<TARGET_FILE:px407-demo>
       ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi.py ${scenario})
@@ -48,3 +49,21 @@ px_add_test(test_app_accessibility SOURCES app/test_accessibility.cpp LIBS optio
 add_test(NAME test_app_e2e_accessibility
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility.sh $<TARGET_FILE:px407-demo>)
 set_tests_properties(test_app_e2e_accessibility PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)
+
+# A day of calibration on the simulated card, 864,000 sweeps. The sanitizer
+# build keeps freed memory in quarantine, which resident memory would show:
+# the test runs there without it (leaks are what LeakSanitizer finds).
+px_add_test(test_app_calibrationday SOURCES app/test_calibrationday.cpp app/pluggablecard.h LIBS px407app)
+if(PX_SANITIZE)
+  set_property(TEST test_app_calibrationday APPEND PROPERTY ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=0:thread_local_quarantine_size_kb=0")
+endif()
+# The card taken out during a sweep, with Retry and Cancel.
+px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp app/pluggablecard.h LIBS px407app)
+
+# A long random user session on the whole main window and the simulated card.
+px_add_test(test_app_usersession
+  SOURCES app/test_usersession.cpp app/usersession.cpp app/usersession.h app/sessionwatch.cpp app/sessionwatch.h
+    app/watchedcard.h LIBS px407app)
+set_tests_properties(test_app_usersession PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/app/screen-1280x1024.json")

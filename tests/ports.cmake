@@ -8,3 +8,8 @@ px_add_test(test_ports_access SOURCES ports/tst_portaccess.cpp LIBS portio)
 add_dependencies(test_ports_access px407-ports)
 target_compile_definitions(test_ports_access PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
 px_add_test(test_ports_helperprivileges SOURCES ports/tst_helperprivileges.cpp portio/procstatus.h LIBS portserver)
+# The program's start with real privileges (as root): the helper with its
+# file capability, and the program started through sudo.
+px_add_test(test_ports_privilegedstart SOURCES ports/tst_privilegedstart.cpp LIBS portio portserver)
+add_dependencies(test_ports_privilegedstart px407-ports)
+target_compile_definitions(test_ports_privilegedstart PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")

@@ -181,7 +181,10 @@ void TBoardHighlight::MouseEnter(int p) {
 void TBoardHighlight::MouseLeave(int p) {
   if (!lit_) return;
   if (popup_ && !pinned_) {
-    if (popup_->frameGeometry().contains(QCursor::pos())) {
+    // The window system also reports a leave when a combo box of the popup
+    // opens its list under the pointer; the pointer has gone into the popup
+    // as much as when it moved there.
+    if (popup_->HoldsPointer()) {
       popup_->CloseOnLeave = true;
       Pin();
     } else {

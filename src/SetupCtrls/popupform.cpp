@@ -215,10 +215,21 @@ bool TPopupForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool TPopupForm::HoldsPointer() const {
+  if (frameGeometry().contains(QCursor::pos())) return true;
+  // A list or menu that one of the controls has open holds the pointer
+  // wherever it lies; it is shown as a window of its own, owned here, and
+  // the window system reports a leave while it is being shown.
+  for (const QWidget* w : findChildren<QWidget*>())
+    if (w->windowType() == Qt::Popup && !w->isHidden()) return true;
+  return false;
+}
+
 void TPopupForm::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  // Moving between the window's own controls is no leaving.
-  if (frameGeometry().contains(QCursor::pos())) return;
+  // Moving between the window's own controls, or into the list one of them
+  // opened, is no leaving.
+  if (HoldsPointer()) return;
   if (CloseOnLeave) close();
 }
 

@@ -74,6 +74,10 @@ class TPopupForm : public QWidget {
   QSize OuterSize() const;
   // The panel moved in at the first showing, or null.
   TRadioPanel* Panel() const { return panel_; }
+  // True while the pointer is in the window, or held by a list or menu that
+  // one of its controls has open (a combo box's list, which may lie beyond
+  // the window).
+  bool HoldsPointer() const;
 
   // Builds the window for `panel` (which may be null): the panel taken over,
   // the size, the constraints, the place and the children.

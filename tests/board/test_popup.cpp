@@ -1,6 +1,8 @@
 // The popup window: how it is built around its panel, where it goes, the
 // focus it gives, and its close, activation and pointer-leave handling.
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -232,6 +234,49 @@ class TestPopup : public QObject {
     SendLeave(popup);
     QCOMPARE(!popup->isVisible(), closed);
     QCOMPARE(h->Lit(), !closed);
+  }
+
+  // A combo box of the popup opens its list while the pointer rests on the
+  // circle: the list takes the pointer, and the window system reports a
+  // leave to the circle (and to the popup), yet the pointer has gone
+  // nowhere but into the popup's own list. The popup stays, with its list,
+  // until the pointer really leaves it; it used to close under the open
+  // list, which then held every click and key of the program unseen.
+  void aListOpenedUnderThePointerKeepsThePopup_data() {
+    QTest::addColumn<bool>("leaveTheCircle");
+    QTest::newRow("the circle told") << true;
+    QTest::newRow("the held popup told") << false;
+  }
+  void aListOpenedUnderThePointerKeepsThePopup() {
+    QFETCH(bool, leaveTheCircle);
+    TBoardFixture f;
+    f.ShowWindow();
+    TBoardHighlight* h = f.Highlight("BaseHighlight");
+    QCursor::setPos(h->mapToGlobal(h->rect().center()));
+    h->MouseEnter(0);
+    TPopupForm* popup = h->Popup();
+    if (!leaveTheCircle) popup->CloseOnLeave = true;
+    auto* box = new QComboBox(f.Panel("BasePanel"));
+    box->addItems({QStringLiteral("one"), QStringLiteral("two")});
+    box->show();
+    Settle();
+    QVERIFY(popup->isVisible());
+    QVERIFY(box->isVisible());
+    box->showPopup();
+    QWidget* list = box->view()->window();
+    QCOMPARE(QApplication::activePopupWidget(), list);
+    SendLeave(leaveTheCircle ? static_cast<QWidget*>(h) : popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), list);
+    QVERIFY(h->Lit());
+    box->hidePopup();
+    Settle();
+    QVERIFY(popup->isVisible());
+    // Now the pointer leaves for good.
+    QCursor::setPos(popup->frameGeometry().bottomRight() + QPoint(40, 40));
+    popup->CloseOnLeave = true;
+    SendLeave(popup);
+    QVERIFY(!popup->isVisible());
   }
 
   void closingHidesAndUnlightsTheGroup() {

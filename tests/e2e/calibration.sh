@@ -14,10 +14,13 @@
 #                                            lines read "Error", the "A/D Error"
 #                                            label shows and the total-failure
 #                                            box asks Retry or Cancel; Cancel
+#   calibration.sh PROGRAM ATSPI_PY exit     as card, then File, Exit while the
+#                                            readings run: the program ends at
+#                                            once, with status 0
 set -u
 program=${1:?program}
 atspi=${2:?atspi.py}
-scenario=${3:?card or nocard}
+scenario=${3:?card, nocard or exit}
 py=/usr/bin/python3
 for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
@@ -73,7 +76,7 @@ sweep() {
 }
 
 case $scenario in
-  card | nocard) ;;
+  card | nocard | exit) ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" & app=$!
@@ -114,7 +117,7 @@ echo "Check Calibration is open"
 click_button Start
 until_ok 50 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
 
-if [[ $scenario == card ]]; then
+if [[ $scenario == card || $scenario == exit ]]; then
   first=""
   until_ok 50 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
   echo "first sweep:"; echo "$first"
@@ -129,6 +132,11 @@ EOF
   later=""
   until_ok 50 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"
   echo "a later sweep:"; echo "$later"
+fi
+if [[ $scenario == exit ]]; then
+  a11y showing "$popup" "push button" Stop || fail "the readings stopped before File, Exit"
+  echo "reading; File, Exit now"
+elif [[ $scenario == card ]]; then
   click_button Stop
   until_ok 50 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
   stopped=$(sweep); sleep 0.5

@@ -1,0 +1,165 @@
+#include "sessionwatch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "SetupCtrls/addresstext.h"
+#include "SetupCtrls/baseaddress.h"
+#include "SetupCtrls/radiopanel.h"
+#include "SetupCtrls/setupsupporter.h"
+#include "SetupCtrls/threejumper.h"
+#include "SetupCtrls/twojumper.h"
+#include "app/mainform.h"
+#include "platform/listbox.h"
+#include "platform/speedbutton.h"
+#include "platform/tcolor.h"
+
+namespace {
+
+constexpr std::int32_t kSwitchMask = 0x3F8;
+constexpr int kChannels = 8;
+
+const char* Name(TJumperState s) {
+  return s == jsOpen ? "open" : s == jsLeft ? "left" : "right";
+}
+
+// A three-pin jumper by item: 0 open, 1 right, 2 left (trigger and source).
+bool ThreeByItem(int item, TJumperState s) {
+  if (item == 0) return s == jsOpen;
+  if (item == 1) return s == jsRight;
+  if (item == 2) return s == jsLeft;
+  return true;  // a text that selects no item leaves the jumper as it was
+}
+
+}  // namespace
+
+TSessionWatch::TSessionWatch(TMainForm* form) : form_(form) {
+  for (const char* panel : {"ADPanel", "TriggerPanel", "AutoPanel", "ClockPanel", "DIOPanel", "IRQPanel",
+                            "BasePanel", "OffsetPanel", "GainPanel", "CheckPanel"})
+    Watch(QString::fromLatin1(panel));
+}
+
+void TSessionWatch::Watch(const QString& name) {
+  auto* panel = form_->findChild<TRadioPanel*>(name);
+  if (!panel) return;
+  panel->OnEnter = [this, name, handler = panel->OnEnter](QObject* sender) {
+    const bool again = ++entries_[name] > 1;
+    if (handler) handler(sender);
+    if (!again) return;
+    if (name == QLatin1String("ADPanel")) adExcused_ = true;
+    if (name == QLatin1String("TriggerPanel")) triggerExcused_ = true;
+    if (name == QLatin1String("AutoPanel")) autoExcused_ = true;
+    if (name == QLatin1String("IRQPanel")) sourceExcused_ = true;
+  };
+}
+
+void TSessionWatch::Agree(bool agree, bool& excused, const QString& what, QStringList& wrong) {
+  if (agree)
+    excused = false;
+  else if (!excused)
+    wrong << what;
+}
+
+QString TSessionWatch::Check() {
+  QStringList wrong;
+  const TMainForm& f = *form_;
+
+  const int ad = f.ADBox->currentIndex();
+  const TJumperState p = f.ADPJumper->JumperState();
+  const TJumperState m = f.ADMJumper->JumperState();
+  const bool adAgrees = ad == 1   ? (p == jsRight && m == jsRight)
+                        : ad == 2 ? (p == jsLeft && m == jsLeft)
+                                  : (p == jsRight && m == jsLeft);
+  Agree(adAgrees, adExcused_,
+        QStringLiteral("A/D range item %1 with polarity %2, range %3").arg(ad).arg(Name(p), Name(m)), wrong);
+  if (p == jsLeft && m == jsRight) wrong << QStringLiteral("UNIP with 10V on screen");
+
+  const int trigger = f.TriggerBox->currentIndex();
+  Agree(ThreeByItem(trigger, f.TriggerJumper->JumperState()), triggerExcused_,
+        QStringLiteral("trigger item %1 with the jumper %2")
+            .arg(trigger)
+            .arg(Name(f.TriggerJumper->JumperState())),
+        wrong);
+
+  const int autoItem = f.AutoBox->currentIndex();
+  const bool autoClosed = f.AutoJumper->Closed();
+  // No item: before the panel's first entry the jumper is as the card
+  // leaves the factory (open); after it, a typed text closes it.
+  const bool autoAgrees = autoItem == 0   ? !autoClosed
+                          : autoItem == 1 ? autoClosed
+                                          : autoClosed == (Entries(QStringLiteral("AutoPanel")) > 0);
+  Agree(autoAgrees, autoExcused_,
+        QStringLiteral("auto start item %1 with the jumper %2")
+            .arg(autoItem)
+            .arg(autoClosed ? "closed" : "open"),
+        wrong);
+
+  if (f.ClockCheck->isChecked() != f.ClockJumper->Closed())
+    wrong << QStringLiteral("timer clock ticked %1 with the jumper closed %2")
+                 .arg(f.ClockCheck->isChecked())
+                 .arg(f.ClockJumper->Closed());
+
+  for (int k = 0; k < TMainForm::kDigitalLines && f.DIOJumpers[k]; ++k) {
+    const bool in = f.DIOInputButtons[k]->Down();
+    const bool out = f.DIOOutputButtons[k]->Down();
+    if (in == out || in != f.DIOJumpers[k]->Closed())
+      wrong << QStringLiteral("D%1: Input %2, Output %3, jumper closed %4")
+                   .arg(k)
+                   .arg(in)
+                   .arg(out)
+                   .arg(f.DIOJumpers[k]->Closed());
+  }
+
+  const int channel = f.IRQBox->currentIndex();
+  const int source = f.IRQSBox->currentIndex();
+  if ((channel == 0) != (source == 0))
+    wrong << QStringLiteral("IRQ channel item %1 with source item %2").arg(channel).arg(source);
+  int installed = 0;
+  for (int k = 1; k <= TMainForm::kIRQChannels && f.IRQJumpers[k]; ++k) {
+    installed += f.IRQJumpers[k]->Closed();
+    if (f.IRQJumpers[k]->Closed() != (k == channel))
+      wrong << QStringLiteral("IRQ channel item %1 with the IRQ%2 jumper closed %3")
+                   .arg(channel)
+                   .arg(k + 1)
+                   .arg(f.IRQJumpers[k]->Closed());
+  }
+  if (installed > 1) wrong << QStringLiteral("%1 IRQ channel jumpers installed").arg(installed);
+  Agree(ThreeByItem(source, f.IRQSJumper->JumperState()), sourceExcused_,
+        QStringLiteral("IRQ source item %1 with the jumper %2")
+            .arg(source)
+            .arg(Name(f.IRQSJumper->JumperState())),
+        wrong);
+
+  const QString shown = f.BaseBA->BaseAddressStr();
+  const std::int32_t address = ParseHexAddress(shown).value_or(-1);
+  if (address < 0 || (address & ~kSwitchMask) != 0)
+    wrong << QStringLiteral("the switch holds %1, no address it can show").arg(shown);
+  if (f.BaseEdit->palette().color(QPalette::Base) == ToQColor(clWindow)) {
+    const QString typed = f.BaseEdit->text().trimmed().toUpper();
+    const QString expected = typed == shown ? QString() : shown;
+    if (f.BaseFeedbackLabel->text() != expected)
+      wrong << QStringLiteral("the edit holds \"%1\", the switch %2, the label \"%3\"")
+                   .arg(f.BaseEdit->text(), shown, f.BaseFeedbackLabel->text());
+  }
+  return wrong.join(QLatin1Char('\n'));
+}
+
+QString TSessionWatch::CheckAfterSweep() {
+  QStringList wrong;
+  const QString options = Check();
+  if (!options.isEmpty()) wrong << options;
+  for (const TCalibPanel& panel : form_->SetSup->Panels()) {
+    if (!panel.ListBox) continue;
+    if (panel.ListBox->Count() != kChannels) {
+      wrong << QStringLiteral("panel %1 lists %2 lines").arg(panel.PanelId).arg(panel.ListBox->Count());
+      continue;
+    }
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (!panel.ListBox->Line(ch).startsWith(QStringLiteral("Channel %1\t").arg(ch)))
+        wrong
+            << QStringLiteral("panel %1 line %2: %3").arg(panel.PanelId).arg(ch).arg(panel.ListBox->Line(ch));
+  }
+  return wrong.join(QLatin1Char('\n'));
+}

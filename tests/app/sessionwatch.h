@@ -1,0 +1,40 @@
+#pragma once
+// What the main window promises after every user action, whatever came
+// before: each option's choice and its drawing agree as the program's table
+// of choices and jumpers says; the IRQ channel is "None" exactly when the
+// source is; at most one channel jumper is installed; the switch holds an
+// address it can show and the feedback label tells the typed text from it;
+// after a sweep every registered calibration panel lists eight channels.
+//
+// Entering an option panel again selects its first item while its jumpers
+// keep their places (the IRQ panel: its source jumper), as the program is
+// meant to; such an option is excused until its choice and drawing agree
+// again through the user's next change.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class TMainForm;
+
+class TSessionWatch {
+ public:
+  explicit TSessionWatch(TMainForm* form);
+
+  // The broken promises, one a line; empty when all hold.
+  QString Check();
+  // The same and the calibration lists, right after a sweep.
+  QString CheckAfterSweep();
+
+  int Entries(const QString& panel) const { return entries_.value(panel); }
+
+ private:
+  void Watch(const QString& panel);
+  void Agree(bool agree, bool& excused, const QString& what, QStringList& wrong);
+
+  TMainForm* form_;
+  QHash<QString, int> entries_;
+  bool adExcused_ = false;
+  bool triggerExcused_ = false;
+  bool autoExcused_ = false;
+  bool sourceExcused_ = false;
+};

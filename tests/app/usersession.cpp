@@ -1,0 +1,405 @@
+#include "usersession.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+#include <cmath>
+#include <deque>
+#include <random>
+
+#include "SetupCtrls/baseaddress.h"
+#include "SetupCtrls/boardhighlight.h"
+#include "SetupCtrls/boardimage.h"
+#include "SetupCtrls/popupform.h"
+#include "SetupCtrls/setupsupporter.h"
+#include "SetupCtrls/threejumper.h"
+#include "SetupCtrls/twojumper.h"
+#include "app/mainform.h"
+#include "platform/menu.h"
+#include "platform/messagebox.h"
+#include "platform/timerwindow.h"
+
+namespace {
+
+constexpr double kReadingStepMs = 0.01;
+constexpr double kSweepMs = 100;
+constexpr int kRememberedActions = 25;
+
+// What the user may type: hexadecimal digits, the rest of the keyboard and
+// a few characters from beyond it.
+const QString kTypedCharacters = QStringLiteral("0123456789abcdefABCDEF xXg;-+.,#%\u00e9\u0663\uff11");
+
+// Lets the queued window-system events of an action arrive.
+void Settle() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+TSession::TSession(quint64 seed)
+    : random_(seed),
+      card_(std::make_unique<TSimulatedCard>([this] { return now_; },
+                                             TSimulatedCard::SeededRandomSource(std::uint32_t(seed)))),
+      boxes_([this](const TMessageBoxRequest& box) {
+        if (box.caption == TSetupSupporter::kTotalFailureCaption) {
+          ++failureBoxes_;
+          return Chance(50) ? mb::IDRETRY : mb::IDCANCEL;
+        }
+        unexpectedBoxes_ << box.caption + QStringLiteral(": ") + box.text;
+        return mb::IDOK;
+      }) {
+  for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch)
+    card_->Card().setInputVoltage(ch, kDemoInputVoltages[ch]);
+  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomLeft() + QPoint(2, -2));
+  form_ = new TMainForm;
+  card_->Base = [this] { return form_->CurrentBaseAddress; };
+  form_->TimeOfDay = [this] { return std::fmod(now_ += kReadingStepMs, kMillisecondsPerDay); };
+  form_->SetSup->TimerWindow->installEventFilter(&timerStop_);
+  form_->Exit2->OnClick = [this](QObject*) { ++exits_; };
+  watch_ = std::make_unique<TSessionWatch>(form_);
+  form_->showMaximized();
+  if (!QTest::qWaitForWindowActive(form_)) qWarning("the main window did not become active");
+  Settle();
+  // Every choice of the menus but File, Exit, which would end the run.
+  std::function<void(TMenuItem*)> collect = [&](TMenuItem* item) {
+    if (item->Count() == 0) menuItems_ << item;
+    for (int i = 0; i < item->Count(); ++i) collect(item->Items(i));
+  };
+  for (int i = 0; i < form_->MainMenu1->Count(); ++i) collect(form_->MainMenu1->Items(i));
+}
+
+// Widgets of the main window and of its own windows (popups, help, support),
+// in the order they were made, that a user can reach now.
+TSession::~TSession() {
+  delete form_;
+}
+
+QPoint TSession::Within(const QWidget* w) {
+  return {Pick(std::max(1, w->width())), Pick(std::max(1, w->height()))};
+}
+
+template <class T>
+QList<T*> TSession::Visible() const {
+  QList<T*> found;
+  for (T* w : form_->findChildren<T*>())
+    if (w->isVisible() && w->isEnabled()) found << w;
+  return found;
+}
+
+// A click as the window system delivers it: to the window under the
+// pointer, so that a menu or list left open takes it (and closes) first.
+void TSession::ClickAt(QWidget* w, QPoint at) {
+  QCursor::setPos(w->mapToGlobal(at));
+  QWidget* window = w->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(window, at));
+}
+
+// Keys go where the window system sends them: to an open menu or list,
+// else to the focus of the shown window that has it.
+QWidget* TSession::KeyTarget() const {
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->focusWidget() ? popup->focusWidget() : popup;
+  QWidget* target = QApplication::focusWidget();
+  if (!target || !target->isVisible()) target = QApplication::activeWindow();
+  if (!target || !target->isVisible()) target = form_;
+  return target;
+}
+
+void TSession::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(KeyTarget(), key, modifiers);
+}
+
+QString TSession::PointAtRing(bool click) {
+  const QList<TBoardHighlight*> rings =
+      form_->BoardImage1->findChildren<TBoardHighlight*>(QString(), Qt::FindDirectChildrenOnly);
+  TBoardHighlight* ring = rings[Pick(int(rings.size()))];
+  const QPoint centre = ring->rect().center();
+  const int reach = std::max(1, std::min(ring->width(), ring->height()) / 3);
+  const QPoint at = centre + QPoint(Pick(2 * reach) - reach, Pick(2 * reach) - reach);
+  if (click) {
+    ClickAt(ring, at);
+    return QStringLiteral("click ring ") + ring->objectName();
+  }
+  QCursor::setPos(ring->mapToGlobal(at));
+  return QStringLiteral("point at ring ") + ring->objectName();
+}
+
+QString TSession::PointElsewhere() {
+  const QList<TPopupForm*> popups = Visible<TPopupForm>();
+  if (!popups.isEmpty() && Chance(50)) {
+    TPopupForm* popup = popups[Pick(int(popups.size()))];
+    QCursor::setPos(popup->mapToGlobal(Within(popup)));
+    return QStringLiteral("point into the popup of ") + popup->Panel()->objectName();
+  }
+  if (Chance(70)) {
+    QWidget* client = form_->Client();
+    QCursor::setPos(client->mapToGlobal(Within(client)));
+    return QStringLiteral("point at the board");
+  }
+  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(Pick(50), Pick(50)));
+  return QStringLiteral("point off the window");
+}
+
+QString TSession::ClickOne(const QString& what, QList<QWidget*> candidates) {
+  if (candidates.isEmpty()) return {};
+  QWidget* w = candidates[Pick(int(candidates.size()))];
+  ClickAt(w, Within(w));
+  const QString name =
+      w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+  return QStringLiteral("click %1 %2 on %3")
+      .arg(what, name, w->parentWidget() ? w->parentWidget()->objectName() : QString());
+}
+
+QString TSession::PickInBox() {
+  const QList<QComboBox*> boxes = Visible<QComboBox>();
+  if (boxes.isEmpty()) return {};
+  QComboBox* box = boxes[Pick(int(boxes.size()))];
+  const int item = Pick(box->count() + 1);
+  // A click on the box's arrow opens its list, unless it only closed
+  // another one.
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = box->isEditable();
+  const QRect arrow =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+  ClickAt(box, arrow.isValid() ? arrow.center() : QPoint(box->width() - 4, box->height() / 2));
+  Settle();
+  if (!box->view()->isVisible())
+    return QStringLiteral("click ") + box->objectName() + QStringLiteral(", no list");
+  Press(Qt::Key_Home);
+  for (int i = 0; i < item; ++i) Press(Qt::Key_Down);
+  Press(Chance(90) ? Qt::Key_Return : Qt::Key_Escape);
+  return QStringLiteral("pick item %1 in %2").arg(item).arg(box->objectName());
+}
+
+QString TSession::RandomText() {
+  QString text;
+  const int length = Pick(12);
+  for (int i = 0; i < length; ++i) text += kTypedCharacters[Pick(int(kTypedCharacters.size()))];
+  return text;
+}
+
+QString TSession::Type() {
+  QList<QWidget*> fields;
+  for (QComboBox* box : Visible<QComboBox>())
+    if (box->lineEdit()) fields << box->lineEdit();
+  if (form_->BaseEdit->isVisible()) fields << form_->BaseEdit;
+  if (fields.isEmpty()) return {};
+  QWidget* field = fields[Pick(int(fields.size()))];
+  ClickAt(field, field->rect().center());
+  Settle();
+  if (Chance(60)) Press(Qt::Key_A, Qt::ControlModifier);
+  const QString text = RandomText();
+  if (Chance(15))
+    Press(Qt::Key_Backspace);
+  else
+    for (QChar c : text) {
+      QWidget* target = KeyTarget();
+      if (c.unicode() < 0x80)
+        QTest::keyClick(target, char(c.unicode()));
+      else  // a character no key of this keyboard has, as an input method sends it
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  const QWidget* owner = qobject_cast<QComboBox*>(field->parentWidget()) ? field->parentWidget() : field;
+  return QStringLiteral("type \"") + text + QStringLiteral("\" in ") + owner->objectName();
+}
+
+QString TSession::Key() {
+  static const Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,        Qt::Key_Down,
+                                  Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Space,     Qt::Key_Return,
+                                  Qt::Key_Escape, Qt::Key_Home,    Qt::Key_End,       Qt::Key_PageDown,
+                                  Qt::Key_Delete, Qt::Key_2,       Qt::Key_C,         Qt::Key_S,
+                                  Qt::Key_H,      Qt::Key_F,       Qt::Key_Backspace, Qt::Key_F1};
+  const Qt::Key key = kKeys[Pick(int(std::size(kKeys)))];
+  const Qt::KeyboardModifiers modifiers = Chance(20) ? Qt::AltModifier : Qt::NoModifier;
+  QWidget* target = KeyTarget();
+  Press(key, modifiers);
+  return QStringLiteral("key %1%2 to %3")
+      .arg(modifiers ? QStringLiteral("alt+") : QString())
+      .arg(QKeySequence(key).toString())
+      .arg(target->objectName().isEmpty() ? QString::fromLatin1(target->metaObject()->className())
+                                          : target->objectName());
+}
+
+QString TSession::Menu() {
+  TMenuItem* item = menuItems_[Pick(int(menuItems_.size()))];
+  if (!item->isEnabled() || !item->isVisible())
+    return QStringLiteral("menu choice not offered: ") + item->Caption();
+  item->trigger();
+  return QStringLiteral("menu ") + item->Caption();
+}
+
+QString TSession::Sweep() {
+  now_ += kSweepMs;
+  if (!form_->SetSup->Running()) return QStringLiteral("100 ms pass");
+  ++sweeps_;
+  form_->SetSup->CalibTick();
+  return QStringLiteral("sweep");
+}
+
+QString TSession::Act() {
+  ++actions_;
+  enum TKind {
+    kPoint,
+    kPointElsewhere,
+    kClickRing,
+    kJumper,
+    kButton,
+    kSwitch,
+    kStartStop,
+    kPick,
+    kType,
+    kKey,
+    kMenu,
+    kSweep
+  };
+  // Kinds of action and their weights, in percent.
+  static const std::pair<TKind, int> kMix[] = {
+      {kPoint, 12},    {kPointElsewhere, 9}, {kClickRing, 6}, {kJumper, 12}, {kButton, 9}, {kSwitch, 3},
+      {kStartStop, 4}, {kPick, 10},          {kType, 10},     {kKey, 8},     {kMenu, 4},   {kSweep, 13}};
+  static const char* const kNames[] = {"point at a ring",
+                                       "point elsewhere",
+                                       "click a ring",
+                                       "click a jumper",
+                                       "click a button",
+                                       "click the switch",
+                                       "Start/Stop",
+                                       "pick",
+                                       "type",
+                                       "key",
+                                       "menu",
+                                       "sweep"};
+  int roll = Pick(100);
+  TKind kind = kSweep;
+  for (const auto& [k, weight] : kMix) {
+    if (roll < weight) {
+      kind = k;
+      break;
+    }
+    roll -= weight;
+  }
+  QString done;
+  QList<QWidget*> targets;
+  switch (kind) {
+    case kPoint:
+      done = PointAtRing(false);
+      break;
+    case kPointElsewhere:
+      done = PointElsewhere();
+      break;
+    case kClickRing:
+      done = PointAtRing(true);
+      break;
+    case kJumper:
+      for (TTwoJumper* j : Visible<TTwoJumper>()) targets << j;
+      for (TThreeJumper* j : Visible<TThreeJumper>()) targets << j;
+      done = ClickOne(QStringLiteral("jumper"), targets);
+      break;
+    case kButton:
+      for (QAbstractButton* b : Visible<QAbstractButton>()) targets << b;
+      done = ClickOne(QStringLiteral("button"), targets);
+      break;
+    case kSwitch:
+      for (TBaseAddress* b : Visible<TBaseAddress>()) targets << b;
+      done = ClickOne(QStringLiteral("switch"), targets);
+      break;
+    case kStartStop:
+      for (QWidget* b : {form_->OffsetADButton, form_->GainADButton, form_->CheckADButton})
+        if (b->isVisible()) targets << b;
+      done = ClickOne(QStringLiteral("Start/Stop"), targets);
+      break;
+    case kPick:
+      done = PickInBox();
+      break;
+    case kType:
+      done = Type();
+      break;
+    case kKey:
+      done = Key();
+      break;
+    case kMenu:
+      done = Menu();
+      break;
+    case kSweep:
+      done = Sweep();
+      break;
+  }
+  // Nothing of that kind in reach: a menu or list left open is closed, by
+  // Escape or a click beside it, or else the pointer goes to a ring.
+  if (done.isEmpty()) {
+    if (QWidget* open = QApplication::activePopupWidget(); open && Chance(50)) {
+      kind = kKey;
+      Press(Qt::Key_Escape);
+      done = QStringLiteral("key Esc to the open ") + QString::fromLatin1(open->metaObject()->className());
+    } else {
+      kind = kPoint;
+      done = PointAtRing(Chance(30));
+    }
+  }
+  Settle();
+  ++kinds_[QString::fromLatin1(kNames[kind])];
+  last_.push_back(QString::number(actions_) + QStringLiteral(": ") + done);
+  if (last_.size() > kRememberedActions) last_.pop_front();
+  return done;
+}
+
+QString TSession::Fault(bool afterSweep) {
+  const TMainForm& f = *form_;
+  QString state = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                      .arg(f.ADBox->currentIndex())
+                      .arg(f.TriggerBox->currentIndex())
+                      .arg(f.AutoBox->currentIndex())
+                      .arg(f.ClockCheck->isChecked())
+                      .arg(f.IRQBox->currentIndex())
+                      .arg(f.IRQSBox->currentIndex())
+                      .arg(f.BaseBA->BaseAddressStr())
+                      .arg(f.SetSup->Running())
+                      .arg(f.DIOJumpers[3] ? f.DIOJumpers[3]->Closed() : -1);
+  states_.insert(state);
+  QStringList wrong;
+  const QString broken = afterSweep ? watch_->CheckAfterSweep() : watch_->Check();
+  if (!broken.isEmpty()) wrong << broken;
+  // An open popup that nobody can see takes every click and key: the window
+  // would seem frozen to the user.
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && !popup->isVisible())
+    wrong << QStringLiteral("an invisible %1 holds the pointer and the keyboard")
+                 .arg(QString::fromLatin1(popup->metaObject()->className()));
+  if (card_->Outside() > 0)
+    wrong << QStringLiteral("%1 port accesses outside the card's registers and 0x61, the first: %2")
+                 .arg(card_->Outside())
+                 .arg(QString::fromStdString(card_->FirstOutside()));
+  if (!unexpectedBoxes_.isEmpty())
+    wrong << QStringLiteral("message boxes: ") + unexpectedBoxes_.join(QStringLiteral("; "));
+  if (wrong.isEmpty()) return {};
+  QStringList actions(last_.begin(), last_.end());
+  return wrong.join(QLatin1Char('\n')) + QStringLiteral("\nthe last actions:\n") +
+         actions.join(QLatin1Char('\n'));
+}
+
+QString TSession::Summary() const {
+  return QStringLiteral(
+             "%1 actions, %2 option states, %3 sweeps, %4 total-failure boxes, %5 File-Exit choices, %6 port "
+             "accesses")
+             .arg(actions_)
+             .arg(states_.size())
+             .arg(sweeps_)
+             .arg(failureBoxes_)
+             .arg(exits_)
+             .arg(card_->Accesses()) +
+         QStringLiteral("; by kind: ") + Kinds();
+}
+
+QString TSession::Kinds() const {
+  QStringList kinds;
+  for (auto it = kinds_.begin(); it != kinds_.end(); ++it)
+    kinds << it.key() + QLatin1Char(' ') + QString::number(it.value());
+  return kinds.join(QStringLiteral(", "));
+}
