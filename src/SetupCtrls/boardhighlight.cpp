@@ -251,7 +251,14 @@ void TBoardHighlight::ShowPopup() {
     if (member != this && member->popup_) return;
   popup_ = new TPopupForm(this);
   pinned_ = false;
-  popup_->Build(radioPanel_, popupCaption_, int(highlightType_));
+  popup_->OnPreviousClick = TNotifyEvent::Bind(this, &TBoardHighlight::PreviousClick);
+  popup_->OnNextClick = TNotifyEvent::Bind(this, &TBoardHighlight::NextClick);
+  popup_->OnDoneClick = TNotifyEvent::Bind(this, &TBoardHighlight::DoneClick);
+  popup_->OnWindowActivate = TNotifyEvent::Bind(this, &TBoardHighlight::PopupActivate);
+  popup_->OnWindowDeactivate = TNotifyEvent::Bind(this, &TBoardHighlight::PopupDeactivate);
+  std::optional<QPoint> designed;
+  if (const TBoardImage* board = AsBoardImage(parentWidget())) designed = board->DesignedPos();
+  popup_->Build(radioPanel_, popupCaption_, int(highlightType_), designed);
   popup_->OnClose = TNotifyEvent::Bind(this, &TBoardHighlight::PopupClose);
   popup_->ShowFirst();
 }
@@ -262,6 +269,14 @@ void TBoardHighlight::PopupClose(QObject*) {
   Unlight();
   if (OnBoardImage())
     for (TBoardHighlight* member : LinkedGroup()) member->Unlight();
+}
+
+void TBoardHighlight::PopupActivate(QObject*) {
+  SetActive(true, true);
+}
+
+void TBoardHighlight::PopupDeactivate(QObject*) {
+  SetActive(false, true);
 }
 
 void TBoardHighlight::BuildMenuEntries() {

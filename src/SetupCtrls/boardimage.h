@@ -6,6 +6,7 @@
 // the place the board description gave it, from which the popup windows
 // find the option panels' designed places. WM_OPENFIRSTPOPUP opens and pins
 // the popup of the First highlight.
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -64,6 +65,7 @@ class TBoardImage : public QWidget {
   // centring: the place the board description gave it.
   int DesignedLeft() const { return designedLeft_; }
   int DesignedTop() const { return designedTop_; }
+  QPoint DesignedPos() const { return QPoint(designedLeft_, designedTop_); }
   bool Drawing() const { return drawing_; }
   // True while the picture covers the whole control, so that no background
   // is erased before a paint.

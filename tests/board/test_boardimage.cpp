@@ -240,7 +240,7 @@ class TestBoardImage : public QObject {
     Settle();
     const QList<TPopupForm*> shown = VisiblePopups();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.front()->OwnerHighlight, f.BoardImage1->First());
+    QCOMPARE(shown.front()->Owner(), f.BoardImage1->First());
     QVERIFY(f.BoardImage1->First()->Pinned());
     QVERIFY(f.Entry(entry)->Checked());
   }

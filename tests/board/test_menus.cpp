@@ -25,7 +25,7 @@ QStringList OpenPopups() {
   QStringList owners;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<TPopupForm*>(w); p && p->isVisible())
-      owners.append(p->OwnerHighlight->objectName());
+      owners.append(p->Owner()->objectName());
   owners.sort();
   return owners;
 }
