@@ -12,11 +12,11 @@
 namespace {
 
 TBoardHighlight* AsHighlight(QObject* o) {
-  return IsClassName(o, kBoardHighlightClass) ? qobject_cast<TBoardHighlight*>(o) : nullptr;
+  return AsClass<TBoardHighlight>(o, kBoardHighlightClass);
 }
 
 TBoardImage* AsBoardImage(QObject* o) {
-  return IsClassName(o, kBoardImageClass) ? qobject_cast<TBoardImage*>(o) : nullptr;
+  return AsClass<TBoardImage>(o, kBoardImageClass);
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ void TBoardHighlight::CheckMenuEntry(bool value) {
 }
 
 void TBoardHighlight::MenuEntryClick(QObject* Sender) {
-  const auto* item = IsClassName(Sender, kMenuItemClass) ? qobject_cast<TMenuItem*>(Sender) : nullptr;
+  const auto* item = AsClass<TMenuItem>(Sender, kMenuItemClass);
   if (item && item->Checked()) {
     if (popup_) {
       popup_->close();

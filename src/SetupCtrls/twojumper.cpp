@@ -5,6 +5,7 @@
 
 #include "SetupCtrls/componentnames.h"
 #include "SetupCtrls/drawingaccessibility.h"
+#include "SetupCtrls/radiopanel.h"
 #include "platform/classname.h"
 
 TTwoJumper::TTwoJumper(QWidget* owner) : QWidget(owner) {
@@ -53,9 +54,8 @@ void TTwoJumper::Click() {
   closed_ = !closed_;
   update();
   DrawingStateChanged(this);
-  QWidget* panel = parentWidget();
-  if (panel && IsClassName(panel, kRadioPanelClass) && panel->property(kRadioEnabledProperty).toBool())
-    QMetaObject::invokeMethod(panel, kSelectJumperMethod, Qt::DirectConnection, Q_ARG(QObject*, this));
+  if (TRadioPanel* panel = AsClass<TRadioPanel>(parentWidget(), kRadioPanelClass); panel && panel->RadioEnabled())
+    panel->SelectJumper(this);
   if (OnClick) OnClick(this);
 }
 
