@@ -1,7 +1,6 @@
 #include "twojumper.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "SetupCtrls/componentnames.h"
 #include "SetupCtrls/drawingaccessibility.h"
@@ -22,34 +21,6 @@ void TTwoJumper::setClosed(bool v) {
   DrawingStateChanged(this);
 }
 
-void TTwoJumper::setBaseColor(TColor v) {
-  if (look_.BaseColor == v) return;
-  look_.BaseColor = v;
-  update();
-}
-
-void TTwoJumper::setPinColor(TColor v) {
-  if (look_.PinColor == v) return;
-  look_.PinColor = v;
-  update();
-}
-
-void TTwoJumper::setJumperColor(TColor v) {
-  if (look_.JumperColor == v) return;
-  look_.JumperColor = v;
-  update();
-}
-
-void TTwoJumper::setOrientation(TOrientationType v) {
-  if (drawing_.SetOrientation(v)) update();
-}
-
-void TTwoJumper::setBorderStyle(TBorderStyle v) {
-  if (look_.BorderStyle == v) return;
-  look_.BorderStyle = v;
-  update();
-}
-
 void TTwoJumper::Click() {
   closed_ = !closed_;
   update();
@@ -59,18 +30,11 @@ void TTwoJumper::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TTwoJumper::Compose(TCanvas& canvas, int W, int H) const {
-  TJumperLook look = look_;
-  look.Background = JumperBackground(this);
-  DrawTwoPin(canvas, W, H, look, closed_);
-}
-
 void TTwoJumper::paintEvent(QPaintEvent*) {
-  QPainter surface(this);
-  drawing_.Paint(*this, surface, [this](TCanvas& c, int W, int H) { Compose(c, W, H); });
+  face_.Paint([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawTwoPin(c, W, H, look, closed_); });
 }
 
 void TTwoJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+  if (face_.IsClick(*event)) Click();
 }

@@ -4,8 +4,7 @@
 // panel's only installed jumper.
 #include <QWidget>
 
-#include "SetupCtrls/jumperpicture.h"
-#include "SetupCtrls/orienteddrawing.h"
+#include "SetupCtrls/jumperface.h"
 #include "platform/events.h"
 
 class TTwoJumper : public QWidget {
@@ -26,21 +25,22 @@ class TTwoJumper : public QWidget {
 
   bool Closed() const { return closed_; }
   void setClosed(bool v);
-  TColor BaseColor() const { return look_.BaseColor; }
-  void setBaseColor(TColor v);
-  TColor PinColor() const { return look_.PinColor; }
-  void setPinColor(TColor v);
-  TColor JumperColor() const { return look_.JumperColor; }
-  void setJumperColor(TColor v);
-  TOrientationType Orientation() const { return drawing_.Orientation(); }
-  void setOrientation(TOrientationType v);
-  TBorderStyle BorderStyle() const { return look_.BorderStyle; }
-  void setBorderStyle(TBorderStyle v);
+  // The look, kept by the shared jumper face.
+  TColor BaseColor() const { return face_.BaseColor(); }
+  void setBaseColor(TColor v) { face_.setBaseColor(v); }
+  TColor PinColor() const { return face_.PinColor(); }
+  void setPinColor(TColor v) { face_.setPinColor(v); }
+  TColor JumperColor() const { return face_.JumperColor(); }
+  void setJumperColor(TColor v) { face_.setJumperColor(v); }
+  TOrientationType Orientation() const { return face_.Orientation(); }
+  void setOrientation(TOrientationType v) { face_.setOrientation(v); }
+  TBorderStyle BorderStyle() const { return face_.BorderStyle(); }
+  void setBorderStyle(TBorderStyle v) { face_.setBorderStyle(v); }
 
-  const QImage& ControlImage() const { return drawing_.ControlImage(); }
-  const QImage& DrawingImage() const { return drawing_.DrawingImage(); }
-  bool SizeSwapPending() const { return drawing_.SizeSwapPending(); }
-  bool PaintedOnce() const { return drawing_.PaintedOnce(); }
+  const QImage& ControlImage() const { return face_.Drawing().ControlImage(); }
+  const QImage& DrawingImage() const { return face_.Drawing().DrawingImage(); }
+  bool SizeSwapPending() const { return face_.Drawing().SizeSwapPending(); }
+  bool PaintedOnce() const { return face_.Drawing().PaintedOnce(); }
 
   // What a left click does: invert, let a radio panel select, OnClick.
   void Click();
@@ -53,9 +53,6 @@ class TTwoJumper : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Compose(TCanvas& canvas, int W, int H) const;
-
   bool closed_ = false;
-  TJumperLook look_;
-  TOrientedDrawing drawing_;
+  TJumperFace face_{*this};
 };
