@@ -219,7 +219,7 @@ void TBoardHighlight::Unlight() {
   update();
 }
 
-void TBoardHighlight::SetActive(bool active, bool propagate) {
+void TBoardHighlight::setActive(bool active, bool propagate) {
   popupActive_ = active;
   raise();
   update();
@@ -231,7 +231,7 @@ void TBoardHighlight::SetActive(bool active, bool propagate) {
   while (i < count) {
     TBoardHighlight* h = AsHighlight(parent->children().at(i));
     if (h && h != this && InGroupOf(h)) {
-      h->SetActive(active, false);
+      h->setActive(active, false);
       --count;
     } else {
       ++i;
@@ -272,11 +272,11 @@ void TBoardHighlight::PopupClose(QObject*) {
 }
 
 void TBoardHighlight::PopupActivate(QObject*) {
-  SetActive(true, true);
+  setActive(true, true);
 }
 
 void TBoardHighlight::PopupDeactivate(QObject*) {
-  SetActive(false, true);
+  setActive(false, true);
 }
 
 void TBoardHighlight::BuildMenuEntries() {
@@ -285,7 +285,7 @@ void TBoardHighlight::BuildMenuEntries() {
 }
 
 void TBoardHighlight::CheckMenuEntry(bool value) {
-  if (TMenuItem* entry = FindMenuEntry(boardMenu_, highlightType_, title_)) entry->SetChecked(value);
+  if (TMenuItem* entry = FindMenuEntry(boardMenu_, highlightType_, title_)) entry->setCheckMark(value);
 }
 
 void TBoardHighlight::MenuEntryClick(QObject* Sender) {

@@ -75,7 +75,7 @@ class TBoardHighlight : public QWidget {
   void Click();
   void Pin();
   void Unlight();
-  void SetActive(bool active, bool propagate);
+  void setActive(bool active, bool propagate);
 
   // Shows the group's popup, building it at its first showing.
   void ShowPopup();

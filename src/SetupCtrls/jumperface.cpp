@@ -4,26 +4,26 @@
 #include <QPainter>
 #include <QWidget>
 
-void TJumperFace::SetColour(TColor& field, TColor v) {
+void TJumperFace::setColour(TColor& field, TColor v) {
   if (field == v) return;
   field = v;
   control_.update();
 }
 
 void TJumperFace::setBaseColor(TColor v) {
-  SetColour(look_.BaseColor, v);
+  setColour(look_.BaseColor, v);
 }
 
 void TJumperFace::setPinColor(TColor v) {
-  SetColour(look_.PinColor, v);
+  setColour(look_.PinColor, v);
 }
 
 void TJumperFace::setJumperColor(TColor v) {
-  SetColour(look_.JumperColor, v);
+  setColour(look_.JumperColor, v);
 }
 
 void TJumperFace::setOrientation(TOrientationType v) {
-  if (drawing_.SetOrientation(v)) control_.update();
+  if (drawing_.setOrientation(v)) control_.update();
 }
 
 void TJumperFace::setBorderStyle(TBorderStyle v) {

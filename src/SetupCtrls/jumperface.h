@@ -41,7 +41,7 @@ class TJumperFace {
   bool IsClick(const QMouseEvent& release) const;
 
  private:
-  void SetColour(TColor& field, TColor v);
+  void setColour(TColor& field, TColor v);
 
   QWidget& control_;
   TJumperLook look_;

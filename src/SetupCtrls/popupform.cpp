@@ -81,7 +81,7 @@ QSize TPopupForm::FrameSize() const {
   return frameGeometry().size() - size();
 }
 
-void TPopupForm::SetOuterSize(QSize size) {
+void TPopupForm::setOuterSize(QSize size) {
   resize(size - FrameSize());
 }
 
@@ -112,12 +112,12 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag, std:
     SetAnchors(panel, panel->FinalAnchors());
     panel->setInPopup(true);
   } else {
-    SetOuterSize(QSize(kBareWidth, kBareHeight));
+    setOuterSize(QSize(kBareWidth, kBareHeight));
   }
 
   setWindowTitle(caption);
   const QSize outer = OuterSize();
-  SetOuterSize(QSize(std::max(kMinOuterWidth, outer.width()), std::max(kMinOuterHeight, outer.height())));
+  setOuterSize(QSize(std::max(kMinOuterWidth, outer.width()), std::max(kMinOuterHeight, outer.height())));
   setMinimumSize(size());
   tag_ = tag;
 

@@ -107,7 +107,7 @@ class TPopupForm : public QWidget {
 
  private:
   QSize FrameSize() const;
-  void SetOuterSize(QSize size);
+  void setOuterSize(QSize size);
   // Moves the window back onto the screen where it sticks out, counting its
   // frame as far as the window system has told it.
   void KeepWindowOnScreen();

@@ -16,7 +16,7 @@ namespace {
 TMenuItem* NamedItem(QObject* owner, const QString& name, const QString& caption) {
   auto* item = new TMenuItem(owner);
   item->setObjectName(name);
-  item->SetCaption(caption);
+  item->setCaption(caption);
   return item;
 }
 
