@@ -6,3 +6,6 @@ px_add_test(test_platform_picture SOURCES platform/test_picture.cpp LIBS platfor
 px_add_test(test_platform_controls SOURCES platform/test_controls.cpp LIBS platform)
 px_add_test(test_platform_platformchoice SOURCES platform/test_platformchoice.cpp LIBS platform)
 px_add_test(test_platform_userchanges SOURCES platform/test_userchanges.cpp LIBS platform)
+px_add_test(test_platform_richtext SOURCES platform/test_richtext.cpp LIBS platform)
+px_add_test(test_platform_events SOURCES platform/test_events.cpp LIBS platform)
+px_add_test(test_platform_listbox SOURCES platform/test_listbox.cpp LIBS platform)

@@ -8,7 +8,7 @@
 #include "platform/button.h"
 #include "platform/fonts.h"
 #include "platform/listbox.h"
-#include "testmain.h"
+#include "supporter/testmain.h"
 
 namespace {
 
