@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/tcolor.h"
-#include "platform/usermessage.h"
 #include "platform/windowgeometry.h"
 
 namespace {

@@ -16,8 +16,13 @@
 #include "platform/events.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
+#include "platform/usermessage.h"
 
 class QPainter;
+
+// Sent to a board image: open and pin the popup of its First highlight.
+constexpr int WM_OPENFIRSTPOPUP = WM_USER + 0xA2;
+static_assert(WM_OPENFIRSTPOPUP >= QEvent::User && WM_OPENFIRSTPOPUP <= QEvent::MaxUser);
 
 class TBoardImage : public QWidget {
   Q_OBJECT
