@@ -32,7 +32,7 @@ void TJumperFace::setBorderStyle(TBorderStyle v) {
   control_.update();
 }
 
-void TJumperFace::Paint(const TCompose& compose) {
+void TJumperFace::PaintFace(const TCompose& compose) {
   QPainter surface(&control_);
   drawing_.Paint(control_, surface, [this, &compose](TCanvas& canvas, int W, int H) {
     TJumperLook look = look_;

@@ -1,8 +1,10 @@
 #pragma once
 // What the two-pin and the three-pin jumper share: the colours and border of
 // their drawing, its orientation, the repaint that follows every change of
-// them, the paint through the oriented drawing and the left click. Each
-// jumper keeps one and hands its published properties on to it.
+// them, the images of the oriented drawing, the paint and the left click.
+// Each jumper is a QWidget first and a jumper face second; its published
+// properties read and write the face's. The face is no component: it has no
+// class name of its own, so a jumper is recognised by its own name alone.
 #include <QImage>
 #include <functional>
 
@@ -18,9 +20,6 @@ class TJumperFace {
   // Draws the jumper's picture of W x H pixels with `look`.
   using TCompose = std::function<void(TCanvas& canvas, int W, int H, const TJumperLook& look)>;
 
-  // The face of `control`, which it repaints after every change.
-  explicit TJumperFace(QWidget& control) : control_(control) {}
-
   TColor BaseColor() const { return look_.BaseColor; }
   void setBaseColor(TColor v);
   TColor PinColor() const { return look_.PinColor; }
@@ -32,11 +31,22 @@ class TJumperFace {
   TBorderStyle BorderStyle() const { return look_.BorderStyle; }
   void setBorderStyle(TBorderStyle v);
 
-  const TOrientedDrawing& Drawing() const { return drawing_; }
+  const QImage& ControlImage() const { return drawing_.ControlImage(); }
+  const QImage& DrawingImage() const { return drawing_.DrawingImage(); }
+  bool SizeSwapPending() const { return drawing_.SizeSwapPending(); }
+  bool PaintedOnce() const { return drawing_.PaintedOnce(); }
+
+ protected:
+  // The face of `control` (the jumper itself), which it repaints after every
+  // change.
+  explicit TJumperFace(QWidget& control) : control_(control) {}
+  ~TJumperFace() = default;
+  TJumperFace(const TJumperFace&) = delete;
+  TJumperFace& operator=(const TJumperFace&) = delete;
 
   // The control's whole paint: the picture composed on the background the
   // jumper's place gives it (see JumperBackground), turned and copied.
-  void Paint(const TCompose& compose);
+  void PaintFace(const TCompose& compose);
   // Whether a mouse release is a left click inside the control.
   bool IsClick(const QMouseEvent& release) const;
 

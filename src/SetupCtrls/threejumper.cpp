@@ -4,7 +4,7 @@
 
 #include "SetupCtrls/drawingaccessibility.h"
 
-TThreeJumper::TThreeJumper(QWidget* owner) : QWidget(owner) {
+TThreeJumper::TThreeJumper(QWidget* owner) : QWidget(owner), TJumperFace(static_cast<QWidget&>(*this)) {
   resize(kDefaultWidth, kDefaultHeight);
   InstallDrawingAccessibility();
 }
@@ -43,10 +43,10 @@ void TThreeJumper::Click() {
 }
 
 void TThreeJumper::paintEvent(QPaintEvent*) {
-  face_.Paint([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawThreePin(c, W, H, look, state_); });
+  PaintFace([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawThreePin(c, W, H, look, state_); });
 }
 
 void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
-  if (face_.IsClick(*event)) Click();
+  if (IsClick(*event)) Click();
 }

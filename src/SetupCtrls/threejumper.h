@@ -7,7 +7,7 @@
 #include "SetupCtrls/jumperface.h"
 #include "platform/events.h"
 
-class TThreeJumper : public QWidget {
+class TThreeJumper : public QWidget, public TJumperFace {
   Q_OBJECT
   Q_PROPERTY(TJumperState JumperState READ JumperState WRITE setJumperState)
   Q_PROPERTY(TColor BaseColor READ BaseColor WRITE setBaseColor)
@@ -27,25 +27,9 @@ class TThreeJumper : public QWidget {
   TJumperState JumperState() const { return state_; }
   // jsOpen is ignored while AllowOpen is false.
   void setJumperState(TJumperState v);
-  // The look, kept by the shared jumper face.
-  TColor BaseColor() const { return face_.BaseColor(); }
-  void setBaseColor(TColor v) { face_.setBaseColor(v); }
-  TColor PinColor() const { return face_.PinColor(); }
-  void setPinColor(TColor v) { face_.setPinColor(v); }
-  TColor JumperColor() const { return face_.JumperColor(); }
-  void setJumperColor(TColor v) { face_.setJumperColor(v); }
-  TOrientationType Orientation() const { return face_.Orientation(); }
-  void setOrientation(TOrientationType v) { face_.setOrientation(v); }
-  TBorderStyle BorderStyle() const { return face_.BorderStyle(); }
-  void setBorderStyle(TBorderStyle v) { face_.setBorderStyle(v); }
   bool AllowOpen() const { return allowOpen_; }
   // Forbidding the open state closes an open jumper on the left pin first.
   void setAllowOpen(bool v);
-
-  const QImage& ControlImage() const { return face_.Drawing().ControlImage(); }
-  const QImage& DrawingImage() const { return face_.Drawing().DrawingImage(); }
-  bool SizeSwapPending() const { return face_.Drawing().SizeSwapPending(); }
-  bool PaintedOnce() const { return face_.Drawing().PaintedOnce(); }
 
   // What a left click does: the next state, then OnClick.
   void Click();
@@ -60,6 +44,5 @@ class TThreeJumper : public QWidget {
 
  private:
   TJumperState state_ = jsOpen;
-  TJumperFace face_{*this};
   bool allowOpen_ = true;
 };

@@ -7,7 +7,7 @@
 #include "SetupCtrls/radiopanel.h"
 #include "platform/classname.h"
 
-TTwoJumper::TTwoJumper(QWidget* owner) : QWidget(owner) {
+TTwoJumper::TTwoJumper(QWidget* owner) : QWidget(owner), TJumperFace(static_cast<QWidget&>(*this)) {
   resize(kDefaultWidth, kDefaultHeight);
   InstallDrawingAccessibility();
 }
@@ -31,10 +31,10 @@ void TTwoJumper::Click() {
 }
 
 void TTwoJumper::paintEvent(QPaintEvent*) {
-  face_.Paint([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawTwoPin(c, W, H, look, closed_); });
+  PaintFace([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawTwoPin(c, W, H, look, closed_); });
 }
 
 void TTwoJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
-  if (face_.IsClick(*event)) Click();
+  if (IsClick(*event)) Click();
 }

@@ -7,7 +7,7 @@
 #include "SetupCtrls/jumperface.h"
 #include "platform/events.h"
 
-class TTwoJumper : public QWidget {
+class TTwoJumper : public QWidget, public TJumperFace {
   Q_OBJECT
   Q_PROPERTY(bool Closed READ Closed WRITE setClosed)
   Q_PROPERTY(TColor BaseColor READ BaseColor WRITE setBaseColor)
@@ -25,22 +25,6 @@ class TTwoJumper : public QWidget {
 
   bool Closed() const { return closed_; }
   void setClosed(bool v);
-  // The look, kept by the shared jumper face.
-  TColor BaseColor() const { return face_.BaseColor(); }
-  void setBaseColor(TColor v) { face_.setBaseColor(v); }
-  TColor PinColor() const { return face_.PinColor(); }
-  void setPinColor(TColor v) { face_.setPinColor(v); }
-  TColor JumperColor() const { return face_.JumperColor(); }
-  void setJumperColor(TColor v) { face_.setJumperColor(v); }
-  TOrientationType Orientation() const { return face_.Orientation(); }
-  void setOrientation(TOrientationType v) { face_.setOrientation(v); }
-  TBorderStyle BorderStyle() const { return face_.BorderStyle(); }
-  void setBorderStyle(TBorderStyle v) { face_.setBorderStyle(v); }
-
-  const QImage& ControlImage() const { return face_.Drawing().ControlImage(); }
-  const QImage& DrawingImage() const { return face_.Drawing().DrawingImage(); }
-  bool SizeSwapPending() const { return face_.Drawing().SizeSwapPending(); }
-  bool PaintedOnce() const { return face_.Drawing().PaintedOnce(); }
 
   // What a left click does: invert, let a radio panel select, OnClick.
   void Click();
@@ -54,5 +38,4 @@ class TTwoJumper : public QWidget {
 
  private:
   bool closed_ = false;
-  TJumperFace face_{*this};
 };
