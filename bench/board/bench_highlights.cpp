@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   for (int y = 0; y < photo.height(); ++y)
     for (int x = 0; x < photo.width(); ++x)
       photo.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
-  board->Picture()->SetImage(photo);
+  board->Picture()->setImage(photo);
 
   std::vector<TBoardHighlight*> circles;
   for (const QRect& r : kCircles) {

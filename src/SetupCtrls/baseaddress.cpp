@@ -31,7 +31,7 @@ void TBaseAddress::setLeftToRight(bool v) {
 }
 
 void TBaseAddress::setOrientation(TOrientationType v) {
-  if (drawing_.SetOrientation(v)) update();
+  if (drawing_.setOrientation(v)) update();
 }
 
 void TBaseAddress::setNumSwitches(std::uint8_t v) {

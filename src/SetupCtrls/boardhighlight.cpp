@@ -12,11 +12,11 @@
 namespace {
 
 TBoardHighlight* AsHighlight(QObject* o) {
-  return IsClassName(o, kBoardHighlightClass) ? qobject_cast<TBoardHighlight*>(o) : nullptr;
+  return AsClass<TBoardHighlight>(o, kBoardHighlightClass);
 }
 
 TBoardImage* AsBoardImage(QObject* o) {
-  return IsClassName(o, kBoardImageClass) ? qobject_cast<TBoardImage*>(o) : nullptr;
+  return AsClass<TBoardImage>(o, kBoardImageClass);
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ void TBoardHighlight::Unlight() {
   update();
 }
 
-void TBoardHighlight::SetActive(bool active, bool propagate) {
+void TBoardHighlight::setActive(bool active, bool propagate) {
   popupActive_ = active;
   raise();
   update();
@@ -234,7 +234,7 @@ void TBoardHighlight::SetActive(bool active, bool propagate) {
   while (i < count) {
     TBoardHighlight* h = AsHighlight(parent->children().at(i));
     if (h && h != this && InGroupOf(h)) {
-      h->SetActive(active, false);
+      h->setActive(active, false);
       --count;
     } else {
       ++i;
@@ -254,7 +254,14 @@ void TBoardHighlight::ShowPopup() {
     if (member != this && member->popup_) return;
   popup_ = new TPopupForm(this);
   pinned_ = false;
-  popup_->Build(radioPanel_, popupCaption_, int(highlightType_));
+  popup_->OnPreviousClick = TNotifyEvent::Bind(this, &TBoardHighlight::PreviousClick);
+  popup_->OnNextClick = TNotifyEvent::Bind(this, &TBoardHighlight::NextClick);
+  popup_->OnDoneClick = TNotifyEvent::Bind(this, &TBoardHighlight::DoneClick);
+  popup_->OnWindowActivate = TNotifyEvent::Bind(this, &TBoardHighlight::PopupActivate);
+  popup_->OnWindowDeactivate = TNotifyEvent::Bind(this, &TBoardHighlight::PopupDeactivate);
+  std::optional<QPoint> designed;
+  if (const TBoardImage* board = AsBoardImage(parentWidget())) designed = board->DesignedPos();
+  popup_->Build(radioPanel_, popupCaption_, int(highlightType_), designed);
   popup_->OnClose = TNotifyEvent::Bind(this, &TBoardHighlight::PopupClose);
   popup_->ShowFirst();
 }
@@ -267,17 +274,25 @@ void TBoardHighlight::PopupClose(QObject*) {
     for (TBoardHighlight* member : LinkedGroup()) member->Unlight();
 }
 
+void TBoardHighlight::PopupActivate(QObject*) {
+  setActive(true, true);
+}
+
+void TBoardHighlight::PopupDeactivate(QObject*) {
+  setActive(false, true);
+}
+
 void TBoardHighlight::BuildMenuEntries() {
   BuildMenuEntry(boardMenu_, highlightType_, title_, menuName_,
                  TNotifyEvent::Bind(this, &TBoardHighlight::MenuEntryClick));
 }
 
 void TBoardHighlight::CheckMenuEntry(bool value) {
-  if (TMenuItem* entry = FindMenuEntry(boardMenu_, highlightType_, title_)) entry->SetChecked(value);
+  if (TMenuItem* entry = FindMenuEntry(boardMenu_, highlightType_, title_)) entry->setCheckMark(value);
 }
 
 void TBoardHighlight::MenuEntryClick(QObject* Sender) {
-  const auto* item = IsClassName(Sender, kMenuItemClass) ? qobject_cast<TMenuItem*>(Sender) : nullptr;
+  const auto* item = AsClass<TMenuItem>(Sender, kMenuItemClass);
   if (item && item->Checked()) {
     if (popup_) {
       popup_->close();

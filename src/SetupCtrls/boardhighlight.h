@@ -75,12 +75,14 @@ class TBoardHighlight : public QWidget {
   void Click();
   void Pin();
   void Unlight();
-  void SetActive(bool active, bool propagate);
+  void setActive(bool active, bool propagate);
 
   // Shows the group's popup, building it at its first showing.
   void ShowPopup();
-  // Close handling of the popup window.
+  // Close and activation handling of the popup window.
   void PopupClose(QObject* Sender);
+  void PopupActivate(QObject* Sender);
+  void PopupDeactivate(QObject* Sender);
 
   // Renders the three looks from what lies beneath the highlight: the board
   // image's picture and the current looks of earlier highlights over it.

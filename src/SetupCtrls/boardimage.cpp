@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/tcolor.h"
-#include "platform/usermessage.h"
 #include "platform/windowgeometry.h"
 
 namespace {
@@ -131,7 +130,7 @@ void TBoardImage::PictureChanged(QObject*) {
   if (autoSize_ && pw > 0 && ph > 0) setGeometry(x(), y(), pw, ph);
   bool covering = false;
   if (picture_->HasGraphic()) {
-    picture_->SetTransparent(transparent_);
+    picture_->setTransparent(transparent_);
     covering = !picture_->Transparent() && (stretch_ || (pw >= width() && ph >= height()));
   }
   // A covering picture needs no background erased beneath it.

@@ -6,6 +6,7 @@
 // the place the board description gave it, from which the popup windows
 // find the option panels' designed places. WM_OPENFIRSTPOPUP opens and pins
 // the popup of the First highlight.
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -15,8 +16,13 @@
 #include "platform/events.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
+#include "platform/usermessage.h"
 
 class QPainter;
+
+// Sent to a board image: open and pin the popup of its First highlight.
+constexpr int WM_OPENFIRSTPOPUP = WM_USER + 0xA2;
+static_assert(WM_OPENFIRSTPOPUP >= QEvent::User && WM_OPENFIRSTPOPUP <= QEvent::MaxUser);
 
 class TBoardImage : public QWidget {
   Q_OBJECT
@@ -64,6 +70,7 @@ class TBoardImage : public QWidget {
   // centring: the place the board description gave it.
   int DesignedLeft() const { return designedLeft_; }
   int DesignedTop() const { return designedTop_; }
+  QPoint DesignedPos() const { return QPoint(designedLeft_, designedTop_); }
   bool Drawing() const { return drawing_; }
   // True while the picture covers the whole control, so that no background
   // is erased before a paint.

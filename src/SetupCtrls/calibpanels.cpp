@@ -19,7 +19,7 @@ TCalibPanel& TCalibPanels::Register(std::uint8_t panelId, TListBox* listBox, TBu
   return panels_.back();
 }
 
-void TCalibPanels::SetButtons(const TNotifyEvent& handler, const QString& caption) const {
+void TCalibPanels::setButtons(const TNotifyEvent& handler, const QString& caption) const {
   for (const TCalibPanel& panel : panels_) {
     if (!panel.Button) continue;
     panel.Button->OnClick = handler;
@@ -47,7 +47,7 @@ void TCalibPanels::PutChannelLine(int channel, const QString& text) const {
     TListBox* list = panel.ListBox;
     if (!list) continue;
     if (channel < list->Count()) {
-      list->SetLine(channel, line);
+      list->setLine(channel, line);
       continue;
     }
     // A list with fewer lines (emptied, or registered for fewer channels)

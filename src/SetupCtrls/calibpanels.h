@@ -28,7 +28,7 @@ class TCalibPanels {
   TCalibPanel& Register(std::uint8_t panelId, TListBox* listBox, TButton* button, QWidget* errorLabel);
 
   // Gives every registered button the handler and the caption.
-  void SetButtons(const TNotifyEvent& handler, const QString& caption) const;
+  void setButtons(const TNotifyEvent& handler, const QString& caption) const;
   void ShowErrorLabels() const;
   void HideErrorLabels() const;
   // Puts "Channel <n>", a tab and the text into line n of every list.

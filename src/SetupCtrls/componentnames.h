@@ -9,7 +9,6 @@ constexpr std::string_view kBoardImageClass = "TBoardImage";
 constexpr std::string_view kBoardHighlightClass = "TBoardHighlight";
 constexpr std::string_view kMenuItemClass = "TMenuItem";
 
-constexpr const char* kColorProperty = "Color";
-constexpr const char* kRadioEnabledProperty = "RadioEnabled";
+// A radio panel selects among whatever direct children are named like the
+// two-pin jumper, through this property.
 constexpr const char* kClosedProperty = "Closed";
-constexpr const char* kSelectJumperMethod = "SelectJumper";

@@ -5,6 +5,7 @@ list(APPEND SETUPCTRLS_SOURCES
   orienteddrawing.cpp orienteddrawing.h
   componentnames.h
   jumperpicture.cpp jumperpicture.h
+  jumperface.cpp jumperface.h
   twojumper.cpp twojumper.h
   threejumper.cpp threejumper.h
   addresstext.cpp addresstext.h

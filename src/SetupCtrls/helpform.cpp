@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "SetupCtrls/boardimage.h"
 #include "componentnames.h"
 #include "formfit.h"
 #include "helpdocument.h"

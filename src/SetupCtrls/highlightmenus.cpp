@@ -53,7 +53,7 @@ QObject* OwnerOf(const TMainMenu* menu) {
 TMenuItem* MakeItem(QObject* owner, const QString& name, const QString& caption) {
   auto* item = new TMenuItem(owner);
   item->setObjectName(name);
-  item->SetCaption(caption);
+  item->setCaption(caption);
   return item;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SetupCtrls/componentnames.h"
+#include "SetupCtrls/radiopanel.h"
 #include "platform/classname.h"
 #include "platform/rounding.h"
 
@@ -99,7 +100,6 @@ void DrawThreePin(TCanvas& canvas, int W, int H, const TJumperLook& look, TJumpe
 
 TColor JumperBackground(const QWidget* jumper) {
   const QWidget* parent = jumper ? jumper->parentWidget() : nullptr;
-  if (parent && IsClassName(parent, kRadioPanelClass))
-    return ColorToRGB(parent->property(kColorProperty).value<TColor>());
+  if (const TRadioPanel* panel = AsClass<TRadioPanel>(parent, kRadioPanelClass)) return ColorToRGB(panel->Color());
   return ColorToRGB(clBtnFace);
 }

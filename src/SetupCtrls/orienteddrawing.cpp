@@ -61,7 +61,7 @@ void TurnImage(const QImage& picture, TOrientationType o, QImage& turned) {
   }
 }
 
-bool TOrientedDrawing::SetOrientation(TOrientationType v) {
+bool TOrientedDrawing::setOrientation(TOrientationType v) {
   if (orientation_ == v) return false;
   // Crossing back before the next paint cancels the swap: the size already
   // fits the orientation again.

@@ -38,7 +38,7 @@ class TOrientedDrawing {
   TOrientationType Orientation() const { return orientation_; }
   // False when nothing changed; a change between the groups marks the
   // size swap, a change back before the next paint takes the mark away.
-  bool SetOrientation(TOrientationType v);
+  bool setOrientation(TOrientationType v);
 
   bool SizeSwapPending() const { return sizeSwapPending_; }
   bool PaintedOnce() const { return paintedOnce_; }

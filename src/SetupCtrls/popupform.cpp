@@ -10,12 +10,8 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "SetupCtrls/boardhighlight.h"
-#include "SetupCtrls/boardimage.h"
-#include "SetupCtrls/componentnames.h"
 #include "SetupCtrls/radiopanel.h"
 #include "platform/anchors.h"
-#include "platform/classname.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -61,14 +57,16 @@ int KeepOnScreen(int start, int length, int screenLength) {
 
 // A window does not take its parent's font: like every window of the
 // classic toolkit it starts with the toolkit's default.
-TPopupForm::TPopupForm(TBoardHighlight* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
-  OwnerHighlight = owner;
+TPopupForm::TPopupForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setFont(DefaultFormFont());
 }
 
+// The owner is being taken apart when it frees the window: no event reaches
+// it any more.
 TPopupForm::~TPopupForm() {
   OnClose = nullptr;
-  OwnerHighlight = nullptr;
+  OnPreviousClick = OnNextClick = OnDoneClick = nullptr;
+  OnWindowActivate = OnWindowDeactivate = nullptr;
 }
 
 QSize TPopupForm::OuterSize() const {
@@ -83,7 +81,7 @@ QSize TPopupForm::FrameSize() const {
   return frameGeometry().size() - size();
 }
 
-void TPopupForm::SetOuterSize(QSize size) {
+void TPopupForm::setOuterSize(QSize size) {
   resize(size - FrameSize());
 }
 
@@ -98,7 +96,7 @@ QPushButton* TPopupForm::MakeButton(const char* name, const QString& text, const
   return button;
 }
 
-void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
+void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag, std::optional<QPoint> designed) {
   panel_ = panel;
   int memoHeight = kBareMemoHeight;
   QPoint panelPos(0, 0);
@@ -114,21 +112,19 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
     SetAnchors(panel, panel->FinalAnchors());
     panel->setInPopup(true);
   } else {
-    SetOuterSize(QSize(kBareWidth, kBareHeight));
+    setOuterSize(QSize(kBareWidth, kBareHeight));
   }
 
   setWindowTitle(caption);
   const QSize outer = OuterSize();
-  SetOuterSize(QSize(std::max(kMinOuterWidth, outer.width()), std::max(kMinOuterHeight, outer.height())));
+  setOuterSize(QSize(std::max(kMinOuterWidth, outer.width()), std::max(kMinOuterHeight, outer.height())));
   setMinimumSize(size());
   tag_ = tag;
 
-  QWidget* parent = OwnerHighlight ? OwnerHighlight->parentWidget() : nullptr;
-  if (parent) {
-    const auto* image = IsClassName(parent, kBoardImageClass) ? qobject_cast<TBoardImage*>(parent) : nullptr;
-    const QPoint designed = image ? QPoint(image->DesignedLeft(), image->DesignedTop()) : QPoint();
-    move(PopupPlace(parent->pos(), parent->height(), image != nullptr, designed, panel != nullptr, panelPos));
-  }
+  QWidget* parent = Owner() ? Owner()->parentWidget() : nullptr;
+  if (parent)
+    move(PopupPlace(parent->pos(), parent->height(), designed.has_value(), designed.value_or(QPoint()),
+                    panel != nullptr, panelPos));
 
   const TPopupLayout layout = PopupLayout(width(), height(), memoHeight);
   PopupStatus = new QStatusBar(this);
@@ -142,13 +138,13 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag) {
   NextButton = MakeButton("NextButton", kNextText, layout.Next, akBottom);
   DoneButton = MakeButton("DoneButton", kDoneText, layout.Done, akRight | akBottom);
   connect(PreviousButton, &QPushButton::clicked, this, [this] {
-    if (OwnerHighlight) OwnerHighlight->PreviousClick(PreviousButton);
+    if (OnPreviousClick) OnPreviousClick(PreviousButton);
   });
   connect(NextButton, &QPushButton::clicked, this, [this] {
-    if (OwnerHighlight) OwnerHighlight->NextClick(NextButton);
+    if (OnNextClick) OnNextClick(NextButton);
   });
   connect(DoneButton, &QPushButton::clicked, this, [this] {
-    if (OwnerHighlight) OwnerHighlight->DoneClick(DoneButton);
+    if (OnDoneClick) OnDoneClick(DoneButton);
   });
 
   StatusMemo = new QPlainTextEdit(this);
@@ -208,7 +204,8 @@ bool TPopupForm::event(QEvent* event) {
   }
   const bool activate = event->type() == QEvent::WindowActivate;
   if (activate || event->type() == QEvent::WindowDeactivate) {
-    if (OwnerHighlight) OwnerHighlight->SetActive(activate, true);
+    const TNotifyEvent window = activate ? OnWindowActivate : OnWindowDeactivate;
+    if (window) window(this);
     const TNotifyEvent handler = activate ? OnActivate : OnDeactivate;
     if (handler) handler(this);
   }

@@ -7,13 +7,13 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "platform/events.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class TBoardHighlight;
 class TRadioPanel;
 
 // Where the children of a popup go in a client area of cw x ch pixels with a
@@ -24,8 +24,8 @@ struct TPopupLayout {
 TPopupLayout PopupLayout(int cw, int ch, int memoHeight);
 
 // The popup's outer top left (screen coordinates). `parentPos` and
-// `parentHeight` are the highlight's parent's place and height; on a board
-// image `designed` is its place at its first paint. A popup with a panel goes
+// `parentHeight` are the owner's parent's place and height; on a board image
+// `designed` is the image's place at its first paint. A popup with a panel goes
 // where the board description put the panel (`panelPos`, main-window client
 // coordinates), moved as far as the image has moved since; one without goes
 // 38 pixels below the parent's bottom edge.
@@ -53,7 +53,9 @@ class TPopupForm : public QWidget {
   // Without a panel the window sits this far below its board image.
   static constexpr int kBareGap = 38;
 
-  explicit TPopupForm(TBoardHighlight* owner);
+  // The window belongs to `owner` (a highlight), which it tells of its
+  // buttons and its activation through the events below.
+  explicit TPopupForm(QWidget* owner);
   ~TPopupForm() override;
 
   QStatusBar* PopupStatus = nullptr;
@@ -62,7 +64,7 @@ class TPopupForm : public QWidget {
   QPushButton* DoneButton = nullptr;
   QPlainTextEdit* StatusMemo = nullptr;
 
-  TBoardHighlight* OwnerHighlight = nullptr;
+  QWidget* Owner() const { return parentWidget(); }
   // Close when the pointer leaves the window; set when it moved from the
   // highlight into the window, cleared when the window closes.
   bool CloseOnLeave = false;
@@ -80,14 +82,24 @@ class TPopupForm : public QWidget {
   bool HoldsPointer() const;
 
   // Builds the window for `panel` (which may be null): the panel taken over,
-  // the size, the constraints, the place and the children.
-  void Build(TRadioPanel* panel, const QString& caption, int tag);
+  // the size, the constraints, the place and the children. `designed` is the
+  // board image's designed place when the owner lies on one (see PopupPlace).
+  void Build(TRadioPanel* panel, const QString& caption, int tag, std::optional<QPoint> designed);
   // Shows the window and makes it the active one.
   void ShowActive();
   // The first showing: also gives the keyboard focus to the panel, or to
   // Done when there is none.
   void ShowFirst();
 
+  // The Previous, Next and Done buttons' clicks; Sender is the button.
+  TNotifyEvent OnPreviousClick;
+  TNotifyEvent OnNextClick;
+  TNotifyEvent OnDoneClick;
+  // The window became the active one, or stopped being it; raised before
+  // the panel's OnActivate and OnDeactivate.
+  TNotifyEvent OnWindowActivate;
+  TNotifyEvent OnWindowDeactivate;
+  // The panel's own activation handlers, taken over with the panel.
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TNotifyEvent OnClose;
@@ -99,7 +111,7 @@ class TPopupForm : public QWidget {
 
  private:
   QSize FrameSize() const;
-  void SetOuterSize(QSize size);
+  void setOuterSize(QSize size);
   // Moves the window back onto the screen where it sticks out, counting its
   // frame as far as the window system has told it.
   void KeepWindowOnScreen();

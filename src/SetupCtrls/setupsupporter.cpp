@@ -129,7 +129,7 @@ bool TSetupSupporter::BuildCardList(QWidget* main, const QString& cardName) {
   if (file) {
     auto* item = new TMenuItem(file);
     item->setObjectName(QStringLiteral("DisplayPCI"));
-    item->SetCaption(CardListMenuCaption(cardName));
+    item->setCaption(CardListMenuCaption(cardName));
     item->OnClick = TNotifyEvent::Bind(this, &TSetupSupporter::ShowCardList);
     file->Insert(0, item);
   }
@@ -173,7 +173,7 @@ void TSetupSupporter::RegisterCalibPanel(std::uint8_t PanelId, TListBox* ListBox
   // One line fewer than channels: the last channel's line is appended by
   // the first sweep.
   if (panel.ListBox) {
-    panel.ListBox->SetText(QString(std::max(0, int(channels_) - 1), QLatin1Char('\r')));
+    panel.ListBox->setText(QString(std::max(0, int(channels_) - 1), QLatin1Char('\r')));
     panel.ListBox->setTabWidth(kTabStopDialogUnits);
   }
   if (changeButtons_ && panel.Button) {
@@ -183,20 +183,20 @@ void TSetupSupporter::RegisterCalibPanel(std::uint8_t PanelId, TListBox* ListBox
 }
 
 void TSetupSupporter::StartCalib(QObject*) {
-  if (changeButtons_) panels_.SetButtons(OnStopButtonClick, kStopCaption);
-  SetRunning(true);
+  if (changeButtons_) panels_.setButtons(OnStopButtonClick, kStopCaption);
+  setRunning(true);
 }
 
 void TSetupSupporter::StopCalib(QObject*) {
-  if (changeButtons_) panels_.SetButtons(OnStartButtonClick, kStartCaption);
-  SetRunning(false);
+  if (changeButtons_) panels_.setButtons(OnStartButtonClick, kStartCaption);
+  setRunning(false);
 }
 
 void TSetupSupporter::ShowErrorLabels() {
   panels_.ShowErrorLabels();
 }
 
-void TSetupSupporter::SetRunning(bool value) {
+void TSetupSupporter::setRunning(bool value) {
   if (value == running_) return;
   running_ = value;
   RearmTimer();
@@ -225,7 +225,7 @@ void TSetupSupporter::CalibTick() {
   }
   if (onBeginCalib_) onBeginCalib_(this);
   if (!OnGetCalibString) {
-    SetRunning(false);
+    setRunning(false);
     MessageBox(nullptr, kUnassignedText, kUnassignedCaption,
                mb::MB_OK | mb::MB_ICONEXCLAMATION | mb::MB_SETFOREGROUND | mb::MB_TOPMOST);
     StopCalib(this);
@@ -238,12 +238,12 @@ void TSetupSupporter::CalibTick() {
   // A sweep without channels has nothing to fail.
   if (!itsAllBad || channels_ == 0) return;
 
-  SetRunning(false);
+  setRunning(false);
   const int answer = MessageBox(nullptr, kTotalFailureText, kTotalFailureCaption,
                                 mb::MB_RETRYCANCEL | mb::MB_ICONEXCLAMATION | mb::MB_DEFBUTTON2 |
                                     mb::MB_SETFOREGROUND | mb::MB_TOPMOST);
   if (answer == mb::IDRETRY)
-    SetRunning(true);
+    setRunning(true);
   else
     StopCalib(this);
 }

@@ -127,7 +127,7 @@ class TSetupSupporter : public QObject {
 
   // The loop's state changes and its tick; the timer drives the tick, which
   // may also be called directly.
-  void SetRunning(bool value);
+  void setRunning(bool value);
   void RearmTimer();
   // The timer's handler: runs the tick and hands any error escaping it to
   // the application's standard error report.

@@ -1,11 +1,10 @@
 #include "threejumper.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "SetupCtrls/drawingaccessibility.h"
 
-TThreeJumper::TThreeJumper(QWidget* owner) : QWidget(owner) {
+TThreeJumper::TThreeJumper(QWidget* owner) : QWidget(owner), TJumperFace(static_cast<QWidget&>(*this)) {
   resize(kDefaultWidth, kDefaultHeight);
   InstallDrawingAccessibility();
 }
@@ -17,34 +16,6 @@ void TThreeJumper::setJumperState(TJumperState v) {
   state_ = v;
   update();
   DrawingStateChanged(this);
-}
-
-void TThreeJumper::setBaseColor(TColor v) {
-  if (look_.BaseColor == v) return;
-  look_.BaseColor = v;
-  update();
-}
-
-void TThreeJumper::setPinColor(TColor v) {
-  if (look_.PinColor == v) return;
-  look_.PinColor = v;
-  update();
-}
-
-void TThreeJumper::setJumperColor(TColor v) {
-  if (look_.JumperColor == v) return;
-  look_.JumperColor = v;
-  update();
-}
-
-void TThreeJumper::setOrientation(TOrientationType v) {
-  if (drawing_.SetOrientation(v)) update();
-}
-
-void TThreeJumper::setBorderStyle(TBorderStyle v) {
-  if (look_.BorderStyle == v) return;
-  look_.BorderStyle = v;
-  update();
 }
 
 void TThreeJumper::setAllowOpen(bool v) {
@@ -71,18 +42,11 @@ void TThreeJumper::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TThreeJumper::Compose(TCanvas& canvas, int W, int H) const {
-  TJumperLook look = look_;
-  look.Background = JumperBackground(this);
-  DrawThreePin(canvas, W, H, look, state_);
-}
-
 void TThreeJumper::paintEvent(QPaintEvent*) {
-  QPainter surface(this);
-  drawing_.Paint(*this, surface, [this](TCanvas& c, int W, int H) { Compose(c, W, H); });
+  PaintFace([this](TCanvas& c, int W, int H, const TJumperLook& look) { DrawThreePin(c, W, H, look, state_); });
 }
 
 void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+  if (IsClick(*event)) Click();
 }

@@ -4,11 +4,10 @@
 // open, left, right, and open again unless AllowOpen is false.
 #include <QWidget>
 
-#include "SetupCtrls/jumperpicture.h"
-#include "SetupCtrls/orienteddrawing.h"
+#include "SetupCtrls/jumperface.h"
 #include "platform/events.h"
 
-class TThreeJumper : public QWidget {
+class TThreeJumper : public QWidget, public TJumperFace {
   Q_OBJECT
   Q_PROPERTY(TJumperState JumperState READ JumperState WRITE setJumperState)
   Q_PROPERTY(TColor BaseColor READ BaseColor WRITE setBaseColor)
@@ -28,24 +27,9 @@ class TThreeJumper : public QWidget {
   TJumperState JumperState() const { return state_; }
   // jsOpen is ignored while AllowOpen is false.
   void setJumperState(TJumperState v);
-  TColor BaseColor() const { return look_.BaseColor; }
-  void setBaseColor(TColor v);
-  TColor PinColor() const { return look_.PinColor; }
-  void setPinColor(TColor v);
-  TColor JumperColor() const { return look_.JumperColor; }
-  void setJumperColor(TColor v);
-  TOrientationType Orientation() const { return drawing_.Orientation(); }
-  void setOrientation(TOrientationType v);
-  TBorderStyle BorderStyle() const { return look_.BorderStyle; }
-  void setBorderStyle(TBorderStyle v);
   bool AllowOpen() const { return allowOpen_; }
   // Forbidding the open state closes an open jumper on the left pin first.
   void setAllowOpen(bool v);
-
-  const QImage& ControlImage() const { return drawing_.ControlImage(); }
-  const QImage& DrawingImage() const { return drawing_.DrawingImage(); }
-  bool SizeSwapPending() const { return drawing_.SizeSwapPending(); }
-  bool PaintedOnce() const { return drawing_.PaintedOnce(); }
 
   // What a left click does: the next state, then OnClick.
   void Click();
@@ -59,10 +43,6 @@ class TThreeJumper : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Compose(TCanvas& canvas, int W, int H) const;
-
   TJumperState state_ = jsOpen;
-  TJumperLook look_;
-  TOrientedDrawing drawing_;
   bool allowOpen_ = true;
 };

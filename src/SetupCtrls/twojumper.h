@@ -4,11 +4,10 @@
 // panel's only installed jumper.
 #include <QWidget>
 
-#include "SetupCtrls/jumperpicture.h"
-#include "SetupCtrls/orienteddrawing.h"
+#include "SetupCtrls/jumperface.h"
 #include "platform/events.h"
 
-class TTwoJumper : public QWidget {
+class TTwoJumper : public QWidget, public TJumperFace {
   Q_OBJECT
   Q_PROPERTY(bool Closed READ Closed WRITE setClosed)
   Q_PROPERTY(TColor BaseColor READ BaseColor WRITE setBaseColor)
@@ -26,21 +25,6 @@ class TTwoJumper : public QWidget {
 
   bool Closed() const { return closed_; }
   void setClosed(bool v);
-  TColor BaseColor() const { return look_.BaseColor; }
-  void setBaseColor(TColor v);
-  TColor PinColor() const { return look_.PinColor; }
-  void setPinColor(TColor v);
-  TColor JumperColor() const { return look_.JumperColor; }
-  void setJumperColor(TColor v);
-  TOrientationType Orientation() const { return drawing_.Orientation(); }
-  void setOrientation(TOrientationType v);
-  TBorderStyle BorderStyle() const { return look_.BorderStyle; }
-  void setBorderStyle(TBorderStyle v);
-
-  const QImage& ControlImage() const { return drawing_.ControlImage(); }
-  const QImage& DrawingImage() const { return drawing_.DrawingImage(); }
-  bool SizeSwapPending() const { return drawing_.SizeSwapPending(); }
-  bool PaintedOnce() const { return drawing_.PaintedOnce(); }
 
   // What a left click does: invert, let a radio panel select, OnClick.
   void Click();
@@ -53,9 +37,5 @@ class TTwoJumper : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void Compose(TCanvas& canvas, int W, int H) const;
-
   bool closed_ = false;
-  TJumperLook look_;
-  TOrientedDrawing drawing_;
 };

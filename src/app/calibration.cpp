@@ -47,7 +47,7 @@ const QString kOffsetFirst = QStringLiteral(
 
 enum TCalibPanelId : std::uint8_t { cpOffset = 0, cpGain = 1, cpCheck = 2 };
 
-QString SetCalibratorLine(const char* volts) {
+QString setCalibratorLine(const char* volts) {
   return QStringLiteral("Set the calibrator to %1V.").arg(QLatin1String(volts));
 }
 
@@ -59,7 +59,7 @@ QString AdjustPotLine(const char* pot, const char* lower, const char* upper) {
 
 // The text is read from its first line: "COMPLETE SETUP BEFORE
 // CALIBRATION." stays in view.
-void SetLines(QPlainTextEdit* memo, const QStringList& lines) {
+void setLines(QPlainTextEdit* memo, const QStringList& lines) {
   memo->clear();
   for (const QString& line : lines) memo->appendPlainText(line);
   memo->moveCursor(QTextCursor::Start);
@@ -82,19 +82,19 @@ void TMainForm::BuildCalibInstructions() {
   // RP3's picture lies beneath RP2's and shows when RP2's is hidden.
   Pot2Image->setVisible(range != arZeroTo10V);
 
-  SetLines(CalibOffsetMemo, {
+  setLines(CalibOffsetMemo, {
                                 kCompleteSetup,
                                 QString(),
-                                SetCalibratorLine(texts.offsetCalibrator),
+                                setCalibratorLine(texts.offsetCalibrator),
                                 QString(),
                                 AdjustPotLine(texts.offsetPot, texts.offsetLower, texts.offsetUpper),
                             });
-  SetLines(CalibGainMemo, {
+  setLines(CalibGainMemo, {
                               kCompleteSetup,
                               QString(),
                               kOffsetFirst,
                               QString(),
-                              SetCalibratorLine(texts.gainCalibrator),
+                              setCalibratorLine(texts.gainCalibrator),
                               QString(),
                               AdjustPotLine(kGainPot, texts.gainLower, texts.gainUpper),
                           });

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   const auto seed = std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
   auto card = std::make_unique<TPracticeCard>(TSimulatedCard::SteadyClock(), seed);
   TPracticeCard& practice = *card;
-  SetPortBackend(std::move(card));
+  setPortBackend(std::move(card));
   return RunSettings(argc, argv, [&practice](TMainForm& form) {
     // Owned by the main window, and kept above it by the window manager.
     auto* bench = new TPracticeWindow(practice, &form);

@@ -44,7 +44,7 @@ void TMainForm::DIOPanelEnter(QObject*) {
   for (int k = 0; k < kDigitalLines; ++k) {
     auto* jumper = new TTwoJumper(DIOPanel);
     jumper->setOrientation(otUp);
-    SetTag(jumper, k);
+    setTag(jumper, k);
     jumper->move(kJumperLeft, DIOJumperTop(k));
     jumper->OnClick = TNotifyEvent::Bind(this, &TMainForm::DIOJumperClick);
     jumper->show();

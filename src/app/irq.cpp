@@ -42,7 +42,7 @@ void TMainForm::IRQPanelEnter(QObject*) {
   if (!IRQJumpers[kFirstChannel]) {
     for (int k = kFirstChannel; k <= kIRQChannels; ++k) {
       auto* jumper = new TTwoJumper(IRQPanel);
-      SetTag(jumper, k);
+      setTag(jumper, k);
       jumper->setOrientation(otRight);
       jumper->setGeometry(kChannelPitch * k + kChannelOffset, kChannelTop, kChannelWidth, kChannelHeight);
       jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(k - kFirstChannel + kFirstIRQ));

@@ -28,7 +28,7 @@ const QString kCallHow =
 TMenuItem* MakeItem(QObject* owner, const char* name, const QString& caption) {
   auto* item = new TMenuItem(owner);
   item->setObjectName(QString::fromLatin1(name));
-  item->SetCaption(caption);
+  item->setCaption(caption);
   return item;
 }
 

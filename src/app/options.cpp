@@ -41,7 +41,7 @@ QString TrimmedUpper(const QString& text) {
   return result;
 }
 
-void SetEditColor(QLineEdit* edit, TColor color) {
+void setEditColor(QLineEdit* edit, TColor color) {
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, ToQColor(color));
   edit->setPalette(palette);
@@ -156,10 +156,10 @@ void TMainForm::BaseEditChange(QObject*) {
   try {
     BaseBA->setBaseAddressStr(BaseEdit->text());
   } catch (const EConvertError&) {
-    SetEditColor(BaseEdit, BasePanel->Color());
+    setEditColor(BaseEdit, BasePanel->Color());
     return;
   }
   const QString shown = BaseBA->BaseAddressStr();
   BaseFeedbackLabel->setText(TrimmedUpper(BaseEdit->text()) == shown ? QString() : shown);
-  SetEditColor(BaseEdit, clWindow);
+  setEditColor(BaseEdit, clWindow);
 }

@@ -95,7 +95,7 @@ void TCanvas::LineTo(int x, int y) {
   int err = dx + dy;
   if (PenStyle != TPenStyle::Clear) {
     while (cx != x || cy != y) {
-      SetPixel(cx, cy, PenColor);
+      setPixel(cx, cy, PenColor);
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
@@ -133,7 +133,7 @@ TColor TCanvas::Pixel(int x, int y) const {
   return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
 }
 
-void TCanvas::SetPixel(int x, int y, TColor c) {
+void TCanvas::setPixel(int x, int y, TColor c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = ToPixel(ColorToRGB(c));
 }

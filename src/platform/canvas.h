@@ -51,7 +51,7 @@ class TCanvas {
   int TextHeight(const QString& text) const;
 
   TColor Pixel(int x, int y) const;
-  void SetPixel(int x, int y, TColor c);
+  void setPixel(int x, int y, TColor c);
   // Copies source's rectangle src onto this canvas at dest (same size).
   void CopyRect(const TRect& dest, const QImage& source, const TRect& src);
 

@@ -96,7 +96,7 @@ int TListBox::TabStopPixels() const {
   return units * AverageCharWidth(fontMetrics()) / kDialogUnitsPerChar;
 }
 
-void TListBox::SetText(const QString& text) {
+void TListBox::setText(const QString& text) {
   clear();
   addItems(SplitLines(text));
 }
@@ -106,7 +106,7 @@ QString TListBox::Line(int index) const {
   return it ? it->text() : QString();
 }
 
-void TListBox::SetLine(int index, const QString& text) {
+void TListBox::setLine(int index, const QString& text) {
   if (QListWidgetItem* it = item(index)) it->setText(text);
 }
 

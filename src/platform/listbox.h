@@ -18,15 +18,15 @@ class TListBox : public QListWidget {
 
   // The lines as a whole: each carriage return, line feed or CR LF ends a
   // line; a text that does not end in a line break has one more line.
-  void SetText(const QString& text);
+  void setText(const QString& text);
   int Count() const { return count(); }
   QString Line(int index) const;
   // Replaces the line in place; its selection stays as it was.
-  void SetLine(int index, const QString& text);
+  void setLine(int index, const QString& text);
   void AddLine(const QString& text);
   // The selected line, or -1.
   int ItemIndex() const { return currentRow(); }
-  void SetItemIndex(int index) { setCurrentRow(index); }
+  void setItemIndex(int index) { setCurrentRow(index); }
 
   // The font's average character width as dialog units count it: the
   // width of the 52 letters A-Z and a-z over 52, rounded. (The width a font
@@ -43,5 +43,5 @@ class TListBox : public QListWidget {
   int tabWidth_ = 0;
 };
 
-// Splits a text into lines as the list box's SetText does.
+// Splits a text into lines as the list box's setText does.
 QStringList SplitLines(const QString& text);

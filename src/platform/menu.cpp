@@ -44,7 +44,7 @@ TMenuItem::TMenuItem(QObject* owner) : QAction(owner) {
   });
 }
 
-void TMenuItem::SetChecked(bool checked) {
+void TMenuItem::setCheckMark(bool checked) {
   if (checked) setCheckable(true);
   setChecked(checked);
 }

@@ -15,10 +15,11 @@ class TMenuItem : public QAction {
   explicit TMenuItem(QObject* owner = nullptr);
 
   QString Caption() const { return text(); }
-  void SetCaption(const QString& caption) { setText(caption); }
+  void setCaption(const QString& caption) { setText(caption); }
   bool Checked() const { return isChecked(); }
-  // A checked item shows its check mark; the item becomes checkable.
-  void SetChecked(bool checked);
+  // Shows or clears the check mark; showing it makes the item checkable
+  // first (QAction::setChecked alone ignores an item that is not).
+  void setCheckMark(bool checked);
 
   int Count() const;
   TMenuItem* Items(int index) const;

@@ -15,7 +15,7 @@ void TPicture::LoadFromData(const QByteArray& data) {
   } else if (!decoded.loadFromData(data)) {
     throw std::runtime_error("Unknown picture file format");
   }
-  SetImage(decoded.convertToFormat(QImage::Format_RGB32));
+  setImage(decoded.convertToFormat(QImage::Format_RGB32));
 }
 
 void TPicture::LoadFromFile(const QString& path) {
@@ -28,13 +28,13 @@ void TPicture::LoadFromFile(const QString& path) {
 void TPicture::Assign(const TPicture* other) {
   if (other) {
     transparent_ = other->transparent_;
-    SetImage(other->image_);
+    setImage(other->image_);
   } else {
     Clear();
   }
 }
 
-void TPicture::SetImage(const QImage& image) {
+void TPicture::setImage(const QImage& image) {
   image_ = image;
   Changed();
 }
@@ -45,7 +45,7 @@ void TPicture::Clear() {
   Changed();
 }
 
-void TPicture::SetTransparent(bool value) {
+void TPicture::setTransparent(bool value) {
   if (transparent_ == value) return;
   transparent_ = value;
   Changed();

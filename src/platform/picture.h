@@ -20,7 +20,7 @@ class TPicture : public QObject {
   void LoadFromData(const QByteArray& data);
   void LoadFromFile(const QString& path);
   void Assign(const TPicture* other);
-  void SetImage(const QImage& image);
+  void setImage(const QImage& image);
   void Clear();
 
   bool HasGraphic() const { return !image_.isNull(); }
@@ -29,7 +29,7 @@ class TPicture : public QObject {
   const QImage& Image() const { return image_; }
 
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool value);
+  void setTransparent(bool value);
 
   void Draw(QPainter& painter, const QRect& target) const;
 

@@ -245,20 +245,20 @@ class TRichTextReader {
     } else if (word == "tab") {
       Text(QLatin1Char('\t'));
     } else if (word == "b") {
-      SetFormat(state_.bold, on != 0);
+      setFormat(state_.bold, on != 0);
     } else if (word == "i") {
-      SetFormat(state_.italic, on != 0);
+      setFormat(state_.italic, on != 0);
     } else if (word == "ul") {
-      SetFormat(state_.underline, on != 0);
+      setFormat(state_.underline, on != 0);
     } else if (word == "ulnone") {
-      SetFormat(state_.underline, false);
+      setFormat(state_.underline, false);
     } else if (word == "fs") {
-      SetFormat(state_.halfPoints, hasParam && param > 0 ? std::clamp(param, kMinHalfPoints, kMaxHalfPoints)
+      setFormat(state_.halfPoints, hasParam && param > 0 ? std::clamp(param, kMinHalfPoints, kMaxHalfPoints)
                                                          : kDefaultHalfPoints);
     } else if (word == "cf") {
-      SetFormat(state_.color, param);
+      setFormat(state_.color, param);
     } else if (word == "f") {
-      SetFormat(state_.font, param);
+      setFormat(state_.font, param);
     } else if (word == "deff") {
       defaultFont_ = param;
     } else if (word == "plain") {
@@ -316,7 +316,7 @@ class TRichTextReader {
   }
 
   template <typename T>
-  void SetFormat(T& field, T value) {
+  void setFormat(T& field, T value) {
     if (field == value) return;
     Flush();
     field = value;

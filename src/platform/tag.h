@@ -11,6 +11,6 @@ inline int Tag(const QObject* control) {
   return control ? control->property(kTagProperty).toInt() : 0;
 }
 
-inline void SetTag(QObject* control, int tag) {
+inline void setTag(QObject* control, int tag) {
   control->setProperty(kTagProperty, tag);
 }

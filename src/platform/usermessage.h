@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QtGlobal>
 
+// The first number a program may give a message of its own; each control
+// that answers one defines its number beside itself.
 constexpr int WM_USER = 0x0400;
-constexpr int WM_OPENFIRSTPOPUP = WM_USER + 0xA2;
-static_assert(WM_OPENFIRSTPOPUP >= QEvent::User && WM_OPENFIRSTPOPUP <= QEvent::MaxUser);
 
 class TMessageEvent : public QEvent {
  public:

@@ -61,7 +61,7 @@ const std::string& DriverLibraryFileName() {
   return FileName();
 }
 
-void SetDriverLibraryFileName(std::string fileName) {
+void setDriverLibraryFileName(std::string fileName) {
   FileName() = std::move(fileName);
 }
 

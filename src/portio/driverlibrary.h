@@ -77,7 +77,7 @@ std::int32_t DriverCardCount();
 
 // The file LoadDriverLibrary opens: kDriverLibraryFileName unless set.
 const std::string& DriverLibraryFileName();
-void SetDriverLibraryFileName(std::string fileName);
+void setDriverLibraryFileName(std::string fileName);
 
 // How many entry-point variables hold an address.
 int ResolvedDriverEntryPoints();

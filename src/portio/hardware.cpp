@@ -80,7 +80,7 @@ bool DropPrivileges() {
 
 bool AcquireHardwarePortAccess() {
   const bool granted = RequestGrantedPorts();
-  if (granted) SetPortBackend(MakeHardwareBackend());
+  if (granted) setPortBackend(MakeHardwareBackend());
   if (!DropPrivileges()) {
     std::fputs("px407-setup: could not give up privileges; not starting.\n", stderr);
     std::exit(1);

@@ -73,7 +73,7 @@ std::vector<std::string> PortHelperCandidates() {
 TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates) {
   TPortAccess access;
   if (RequestGrantedPorts()) {
-    SetPortBackend(MakeHardwareBackend());
+    setPortBackend(MakeHardwareBackend());
     MustHold(DropPrivileges());
     access.kind = TPortAccessKind::pkOwn;
     return access;
@@ -111,7 +111,7 @@ TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates) 
   access.helpers = {helper};
   access.error = start.error;
   if (start.status == THelperStatus::hsReady) {
-    SetPortBackend(std::move(start.backend));
+    setPortBackend(std::move(start.backend));
     access.kind = TPortAccessKind::pkHelper;
   } else {
     access.cause = CauseOf(start.status);

@@ -17,9 +17,9 @@ class TPortBackendScope {
   explicit TPortBackendScope(TArgs&&... args)
       : TPortBackendScope(std::make_unique<TBackend>(std::forward<TArgs>(args)...)) {}
   explicit TPortBackendScope(std::unique_ptr<TBackend> backend) : backend_(backend.get()) {
-    previous_ = SetPortBackend(std::move(backend));
+    previous_ = setPortBackend(std::move(backend));
   }
-  ~TPortBackendScope() { SetPortBackend(std::move(previous_)); }
+  ~TPortBackendScope() { setPortBackend(std::move(previous_)); }
 
   TPortBackendScope(const TPortBackendScope&) = delete;
   TPortBackendScope& operator=(const TPortBackendScope&) = delete;

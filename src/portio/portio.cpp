@@ -15,7 +15,7 @@ std::unique_ptr<TPortBackend>& Current() {
 
 }  // namespace
 
-std::unique_ptr<TPortBackend> SetPortBackend(std::unique_ptr<TPortBackend> backend) {
+std::unique_ptr<TPortBackend> setPortBackend(std::unique_ptr<TPortBackend> backend) {
   if (!backend) backend = std::make_unique<TNoDriverBackend>();
   Current().swap(backend);
   return backend;

@@ -19,7 +19,7 @@ class TPortBackend {
 
 // Installs the backend for the whole process and returns the one it replaces.
 // Until one is installed, every read answers kDriverNotLoaded.
-std::unique_ptr<TPortBackend> SetPortBackend(std::unique_ptr<TPortBackend> backend);
+std::unique_ptr<TPortBackend> setPortBackend(std::unique_ptr<TPortBackend> backend);
 TPortBackend& PortBackend();
 
 // The port is passed widened to 32 bits, of which the low 16 count; of the

@@ -140,6 +140,6 @@ TSimulatedCard& InstallSimulatedCard() {
   for (int channel = 0; channel < TSimulatedCard::kChannels; ++channel)
     card->setInputVoltage(channel, kDemoInputVoltages[std::size_t(channel)]);
   TSimulatedCard& installed = *card;
-  SetPortBackend(std::move(card));
+  setPortBackend(std::move(card));
   return installed;
 }

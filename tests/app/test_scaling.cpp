@@ -119,7 +119,7 @@ class TestScaling : public QObject {
     auto* board = new TBoardImage(&window);
     board->setGeometry(10, 10, 120, 80);
     TPicture photo;
-    photo.SetImage(Stripes(QSize(120, 80)));
+    photo.setImage(Stripes(QSize(120, 80)));
     board->setPicture(&photo);
     auto* ring = new TBoardHighlight(board);
     ring->setGeometry(20, 10, 40, 30);

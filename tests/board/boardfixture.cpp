@@ -43,7 +43,7 @@ const THighlightRow kHighlights[] = {
 TMenuItem* MakeItem(QObject* owner, const char* name, const char* caption) {
   auto* item = new TMenuItem(owner);
   item->setObjectName(QString::fromLatin1(name));
-  item->SetCaption(QString::fromLatin1(caption));
+  item->setCaption(QString::fromLatin1(caption));
   return item;
 }
 
@@ -73,7 +73,7 @@ TBoardFixture::TBoardFixture() {
   QImage photo(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
   photo.fill(QColor(kGrey, kGrey, kGrey));
   TPicture picture;
-  picture.SetImage(photo);
+  picture.setImage(photo);
   BoardImage1->setPicture(&picture);
   BoardImage1->setMenu(MainMenu1);
 

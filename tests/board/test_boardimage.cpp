@@ -71,14 +71,14 @@ class TestBoardImage : public QObject {
     image.setAutoSize(false);
     image.setGeometry(10, 20, 300, 200);
     image.setAutoSize(autoSize);
-    image.Picture()->SetImage(Photo(600, 343));
+    image.Picture()->setImage(Photo(600, 343));
     QCOMPARE(image.AspectRatio(), 343.0 / 600.0);
     QCOMPARE(image.geometry(), QRect(QPoint(10, 20), expected));
   }
 
   void emptyPictureKeepsAspect() {
     TBoardImage image;
-    image.Picture()->SetImage(Photo(600, 343));
+    image.Picture()->setImage(Photo(600, 343));
     image.Picture()->Clear();
     QCOMPARE(image.AspectRatio(), 343.0 / 600.0);
     QVERIFY(!image.Covering());
@@ -87,9 +87,9 @@ class TestBoardImage : public QObject {
   void assigningCopiesThePicture() {
     TBoardImage image;
     TPicture source;
-    source.SetImage(Photo(40, 30, Qt::red));
+    source.setImage(Photo(40, 30, Qt::red));
     image.setPicture(&source);
-    source.SetImage(Photo(10, 10, Qt::blue));
+    source.setImage(Photo(10, 10, Qt::blue));
     QCOMPARE(image.Picture()->Width(), 40);
     QCOMPARE(image.Picture()->Image().pixelColor(0, 0), QColor(Qt::red));
     QVERIFY(image.Picture() != &source);
@@ -115,7 +115,7 @@ class TestBoardImage : public QObject {
     image.resize(200, 100);
     image.setStretch(stretch);
     image.setTransparent(transparent);
-    image.Picture()->SetImage(Photo(picture.width(), picture.height()));
+    image.Picture()->setImage(Photo(picture.width(), picture.height()));
     QCOMPARE(image.Covering(), covering);
     QCOMPARE(image.Picture()->Transparent(), transparent);
   }
@@ -129,7 +129,7 @@ class TestBoardImage : public QObject {
     image.setAutoSize(false);
     image.setGeometry(0, 0, 700, 400);
     image.setCenter(true);
-    image.Picture()->SetImage(Photo(600, 343, Qt::red));
+    image.Picture()->setImage(Photo(600, 343, Qt::red));
     const QImage shot = image.grab().toImage();
     QCOMPARE(shot.pixelColor(50, 28), QColor(Qt::red));
     QCOMPARE(shot.pixelColor(649, 370), QColor(Qt::red));
@@ -240,7 +240,7 @@ class TestBoardImage : public QObject {
     Settle();
     const QList<TPopupForm*> shown = VisiblePopups();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.front()->OwnerHighlight, f.BoardImage1->First());
+    QCOMPARE(shown.front()->Owner(), f.BoardImage1->First());
     QVERIFY(f.BoardImage1->First()->Pinned());
     QVERIFY(f.Entry(entry)->Checked());
   }

@@ -306,7 +306,7 @@ class TestHighlight : public QObject {
     TBoardFixture f;
     f.PaintBoard();
     TBoardHighlight* a1 = f.Highlight("ADHighlight1");
-    a1->SetActive(true, true);
+    a1->setActive(true, true);
     QStringList order;
     for (QObject* child : f.BoardImage1->children())
       if (qobject_cast<TBoardHighlight*>(child)) order.append(child->objectName());
@@ -314,7 +314,7 @@ class TestHighlight : public QObject {
                                  "ADHighlight1", "ADHighlight2"}));
     QVERIFY(a1->PopupActive() && f.Highlight("ADHighlight2")->PopupActive());
     QVERIFY(!f.Highlight("BaseHighlight")->PopupActive());
-    f.Highlight("ADHighlight2")->SetActive(false, true);
+    f.Highlight("ADHighlight2")->setActive(false, true);
     QVERIFY(!a1->PopupActive());
   }
 
@@ -349,7 +349,7 @@ class TestHighlight : public QObject {
     TPopupForm* popup = h.Popup();
     QVERIFY(popup && popup->isVisible() && h.Pinned());
     QCOMPARE(popup->Panel(), withPanel ? &panel : nullptr);
-    h.SetActive(true, true);
+    h.setActive(true, true);
     QCOMPARE(h.CurrentImage(), h.HotImage());
     QTest::mouseClick(popup->NextButton, Qt::LeftButton);
     QTest::mouseClick(popup->PreviousButton, Qt::LeftButton);

@@ -16,7 +16,7 @@ namespace {
 TMenuItem* NamedItem(QObject* owner, const QString& name, const QString& caption) {
   auto* item = new TMenuItem(owner);
   item->setObjectName(name);
-  item->SetCaption(caption);
+  item->setCaption(caption);
   return item;
 }
 
@@ -25,7 +25,7 @@ QStringList OpenPopups() {
   QStringList owners;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<TPopupForm*>(w); p && p->isVisible())
-      owners.append(p->OwnerHighlight->objectName());
+      owners.append(p->Owner()->objectName());
   owners.sort();
   return owners;
 }

@@ -49,7 +49,7 @@ class TestPopup : public QObject {
     h->MouseEnter(0);
     TPopupForm* popup = h->Popup();
     QVERIFY(popup);
-    QCOMPARE(popup->OwnerHighlight, h);
+    QCOMPARE(popup->Owner(), h);
     QCOMPARE(popup->parent(), h);
     QVERIFY(popup->isWindow());
     QVERIFY(popup->windowFlags().testFlag(Qt::Tool));

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TPicture picture;
   QImage earlier(kEarlierSide, kEarlierSide, QImage::Format_RGB32);
   earlier.fill(Qt::red);
-  picture.SetImage(earlier);
+  picture.setImage(earlier);
   int changes = 0;
   picture.OnChange = [&changes](QObject*) { ++changes; };
   try {

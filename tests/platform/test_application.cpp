@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "SetupCtrls/boardimage.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
 #include "platform/timerwindow.h"

@@ -34,7 +34,7 @@ class TestCanvas : public QObject {
   void pixelsAreStoredBlueGreenRed() {
     QImage image = White();
     TCanvas c(image);
-    c.SetPixel(1, 1, MakeColor(0x11, 0x22, 0x33));
+    c.setPixel(1, 1, MakeColor(0x11, 0x22, 0x33));
     const uchar* px = image.constScanLine(1) + 4;
     QCOMPARE(int(px[0]), 0x33);
     QCOMPARE(int(px[1]), 0x22);
@@ -120,8 +120,8 @@ class TestCanvas : public QObject {
     TCanvas c(image);
     c.BrushColor = clRed;
     c.FillRect({-5, -5, 2, 2});
-    c.SetPixel(-1, 0, clBlue);
-    c.SetPixel(4, 4, clBlue);
+    c.setPixel(-1, 0, clBlue);
+    c.setPixel(4, 4, clBlue);
     c.CopyRect({2, 2, 10, 10}, image, {-3, -3, 5, 5});
     c.MoveTo(-10, 1);
     c.LineTo(10, 1);

@@ -55,13 +55,13 @@ class TestControls : public QObject {
   void menuItemsInsertAtTheirPlaceAndClickWithoutToggling() {
     TMainMenu bar;
     auto* file = new TMenuItem(&bar);
-    file->SetCaption(QStringLiteral("&File"));
+    file->setCaption(QStringLiteral("&File"));
     auto* help = new TMenuItem(&bar);
-    help->SetCaption(QStringLiteral("&Help"));
+    help->setCaption(QStringLiteral("&Help"));
     bar.Add(file);
     bar.Add(help);
     auto* settings = new TMenuItem(&bar);
-    settings->SetCaption(QStringLiteral("&Settings"));
+    settings->setCaption(QStringLiteral("&Settings"));
     bar.Insert(bar.IndexOf(help), settings);
     QCOMPARE(bar.Count(), 3);
     QCOMPARE(bar.Items(1), settings);
@@ -81,12 +81,12 @@ class TestControls : public QObject {
       ++clicks;
       sender = s;
     };
-    a->SetChecked(true);
+    a->setCheckMark(true);
     a->trigger();  // the user's choice
     QCOMPARE(clicks, 1);
     QCOMPARE(sender, a);
     QVERIFY(a->Checked());
-    a->SetChecked(false);
+    a->setCheckMark(false);
     a->trigger();
     QVERIFY(!a->Checked());
     settings->Remove(a);

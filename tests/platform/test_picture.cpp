@@ -59,7 +59,7 @@ class TestPicture : public QObject {
 
   void brokenFilesRaiseAnErrorAndLeaveThePictureAlone() {
     TPicture picture;
-    picture.SetImage(Gradient(4, 4));
+    picture.setImage(Gradient(4, 4));
     const QByteArray good = EncodeJpeg(Gradient(40, 40), 90, true);
     for (const QByteArray& bad : {QByteArray(), QByteArray("not a picture"), good.left(40)}) {
       bool raised = false;
@@ -92,7 +92,7 @@ class TestPicture : public QObject {
     QFETCH(bool, taken);
     const QByteArray file = WithDeclaredSize(EncodeJpeg(Gradient(16, 8), 90, progressive), width, height);
     TPicture picture;
-    picture.SetImage(Gradient(4, 4));
+    picture.setImage(Gradient(4, 4));
     try {
       picture.LoadFromData(file);
       QVERIFY(taken);
@@ -126,7 +126,7 @@ class TestPicture : public QObject {
     TPicture picture;
     QImage red(2, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
-    picture.SetImage(red);
+    picture.setImage(red);
     QImage target(10, 10, QImage::Format_RGB32);
     target.fill(Qt::white);
     QPainter p(&target);

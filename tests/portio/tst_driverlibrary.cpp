@@ -39,7 +39,7 @@ class TDriverLibraryTest : public QObject {
 
 void TDriverLibraryTest::missingLibraryLeavesNothingBound() {
   QCOMPARE(DriverLibraryFileName(), std::string(kDriverLibraryFileName));
-  SetDriverLibraryFileName(PX_FIXTURE_MISSING);
+  setDriverLibraryFileName(PX_FIXTURE_MISSING);
   LoadDriverLibrary();
   QVERIFY(!DriverLibraryLoaded());
   QCOMPARE(ResolvedDriverEntryPoints(), 0);
@@ -47,7 +47,7 @@ void TDriverLibraryTest::missingLibraryLeavesNothingBound() {
 }
 
 void TDriverLibraryTest::incompleteLibraryIsNeverCalled() {
-  SetDriverLibraryFileName(PX_FIXTURE_INCOMPLETE);
+  setDriverLibraryFileName(PX_FIXTURE_INCOMPLETE);
   for (int attempt = 0; attempt < 2; ++attempt) {
     LoadDriverLibrary();
     QVERIFY(!DriverLibraryLoaded());
@@ -61,7 +61,7 @@ void TDriverLibraryTest::incompleteLibraryIsNeverCalled() {
 }
 
 void TDriverLibraryTest::retryBindsTheFullLibraryBySearch() {
-  SetDriverLibraryFileName(kDriverLibraryFileName);
+  setDriverLibraryFileName(kDriverLibraryFileName);
   QVERIFY(!IsLoaded(kDriverLibraryFileName));
   LoadDriverLibrary();
   QVERIFY(DriverLibraryLoaded());
@@ -82,7 +82,7 @@ void TDriverLibraryTest::retryBindsTheFullLibraryBySearch() {
 
 void TDriverLibraryTest::secondCallDoesNotLoadAgain() {
   QVERIFY(DriverLibraryLoaded());
-  SetDriverLibraryFileName(PX_FIXTURE_COPY);
+  setDriverLibraryFileName(PX_FIXTURE_COPY);
   LoadDriverLibrary();
   QVERIFY(DriverLibraryLoaded());
   QVERIFY(!IsLoaded(PX_FIXTURE_COPY));

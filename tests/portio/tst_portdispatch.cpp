@@ -67,10 +67,10 @@ void TPortDispatchTest::scopeRestoresPreviousBackend() {
 
 void TPortDispatchTest::nullBackendMeansNoDriver() {
   TPortBackendScope<TRecordingBackend> ports;
-  std::unique_ptr<TPortBackend> taken = SetPortBackend(nullptr);
+  std::unique_ptr<TPortBackend> taken = setPortBackend(nullptr);
   QCOMPARE(taken.get(), &ports.Backend());
   QCOMPARE(InPortB(0x61), kDriverNotLoaded);
-  SetPortBackend(std::move(taken));
+  setPortBackend(std::move(taken));
 }
 
 QTEST_APPLESS_MAIN(TPortDispatchTest)

@@ -300,7 +300,7 @@ void TSimulatedCardTest::installedDemoCard() {
   }
   const int code = int((InPortB(kLow) >> 4) + (InPortB(kHigh) << 4));
   QVERIFY(std::abs(code - TSimulatedCard::IdealCode(irPlusMinus5V, kDemoInputVoltages[3])) <= 1);
-  SetPortBackend(nullptr);
+  setPortBackend(nullptr);
 }
 
 QTEST_APPLESS_MAIN(TSimulatedCardTest)

@@ -50,7 +50,7 @@ bool AcquireInChild(const std::vector<std::string>& candidates, TChildAccess& re
     const TChildAccess report{access.kind, access.cause, InPortB(0x61),
                               prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
     const bool written = write(channel[1], &report, sizeof report) == ssize_t(sizeof report);
-    SetPortBackend(nullptr);  // ends a helper, if one was started
+    setPortBackend(nullptr);  // ends a helper, if one was started
     _exit(written ? 0 : 1);
   }
   close(channel[1]);

@@ -141,7 +141,7 @@ void TestCalibLoop::registerPanel() {
   TLoopFixture f;
   f.sup.setChannels(quint8(channels));
   TPanelFixture p;
-  p.list.SetText("old\nlines\nhere");
+  p.list.setText("old\nlines\nhere");
   p.button.setCaption("Stop");
   f.Register(2, p);
   QCOMPARE(f.sup.Panels().size(), std::size_t(1));
@@ -268,7 +268,7 @@ void TestCalibLoop::laterSweepsReplaceInPlace() {
   f.Register(0, p);
   f.sup.StartCalib(nullptr);
   f.sup.CalibTick();
-  p.list.SetItemIndex(5);
+  p.list.setItemIndex(5);
   f.readings.bad = {5};
   f.sup.CalibTick();
   QCOMPARE(p.list.Count(), 8);

@@ -60,7 +60,7 @@ void TestCardList::noLibrary_data() {
 void TestCardList::noLibrary() {
   QFETCH(bool, series);
   QFETCH(QString, header);
-  SetDriverLibraryFileName("/nonexistent/libORVANEWDM.so");
+  setDriverLibraryFileName("/nonexistent/libORVANEWDM.so");
   TMainWindowFixture f;
   f.supporter->setbSeries(series);
   TCardTexts cards{{"Card 0"}, {}};
@@ -93,7 +93,7 @@ void TestCardList::cards() {
   QFETCH(QStringList, texts);
   QFETCH(QString, memo);
   QFETCH(QString, header);
-  SetDriverLibraryFileName(PX_DRIVER_FIXTURE);
+  setDriverLibraryFileName(PX_DRIVER_FIXTURE);
   SetNumCards(count);
   TMainWindowFixture f;
   TCardTexts cards{texts, {}};
@@ -111,7 +111,7 @@ void TestCardList::cards() {
 }
 
 void TestCardList::windowAndMenuItem() {
-  SetDriverLibraryFileName(PX_DRIVER_FIXTURE);
+  setDriverLibraryFileName(PX_DRIVER_FIXTURE);
   SetNumCards(1);
   TMainWindowFixture f;
   TCardTexts cards{{"one card"}, {}};
@@ -160,11 +160,11 @@ void TestCardList::windowAndMenuItem() {
 }
 
 void TestCardList::withoutFileMenu() {
-  SetDriverLibraryFileName(PX_DRIVER_FIXTURE);
+  setDriverLibraryFileName(PX_DRIVER_FIXTURE);
   SetNumCards(1);
   TMainWindowFixture f;
   // Only the exact caption counts.
-  f.file->SetCaption("File");
+  f.file->setCaption("File");
   TCardTexts cards{{"one card"}, {}};
   f.supporter->OnGetCardString = cards.Handler();
   f.supporter->BuildWindows();

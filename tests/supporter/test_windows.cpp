@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QThread>
 
+#include "SetupCtrls/boardimage.h"
 #include "SetupCtrls/helpdocument.h"
 #include "SetupCtrls/helpform.h"
 #include "SetupCtrls/pciform.h"

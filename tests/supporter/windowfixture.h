@@ -15,9 +15,9 @@ struct TMainWindowFixture {
     menu = new TMainMenu(window.get());
     window->setMenuBar(menu);
     file = new TMenuItem(window.get());
-    file->SetCaption("&File");
+    file->setCaption("&File");
     exit = new TMenuItem(window.get());
-    exit->SetCaption("&Exit");
+    exit->setCaption("&Exit");
     menu->Add(file);
     file->Add(exit);
     window->setGeometry(100, 50, 823, 600);

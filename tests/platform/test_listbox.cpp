@@ -8,7 +8,7 @@
 #include "platform/button.h"
 #include "platform/fonts.h"
 #include "platform/listbox.h"
-#include "testmain.h"
+#include "supporter/testmain.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void TestListBox::splitLines() {
   QFETCH(QStringList, lines);
   QCOMPARE(SplitLines(text), lines);
   TListBox list;
-  list.SetText(text);
+  list.setText(text);
   QCOMPARE(list.Count(), int(lines.size()));
 }
 
@@ -86,7 +86,7 @@ void TestListBox::tabsLineUpWhenDrawn() {
   list.resize(300, 120);
   list.setFont(MakeFont("MS Sans Serif", -11));
   list.setTabWidth(50);
-  list.SetText("Channel 0\tX\r\nChannel 10\tX\r\nCh\tX\r\n");
+  list.setText("Channel 0\tX\r\nChannel 10\tX\r\nCh\tX\r\n");
   list.show();
   const QImage image = list.viewport()->grab().toImage();
   const int stop = list.TabStopPixels();
@@ -105,16 +105,16 @@ void TestListBox::tabsLineUpWhenDrawn() {
 
 void TestListBox::replacingKeepsSelection() {
   TListBox list;
-  list.SetText(QString(3, '\r'));
-  list.SetItemIndex(1);
-  list.SetLine(1, "one");
-  list.SetLine(2, "two");
+  list.setText(QString(3, '\r'));
+  list.setItemIndex(1);
+  list.setLine(1, "one");
+  list.setLine(2, "two");
   QCOMPARE(list.ItemIndex(), 1);
   QVERIFY(list.item(1)->isSelected());
   QCOMPARE(list.Line(1), QString("one"));
   QCOMPARE(list.Line(2), QString("two"));
   // A line that is not there is left alone.
-  list.SetLine(7, "seven");
+  list.setLine(7, "seven");
   QCOMPARE(list.Count(), 3);
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/richedit.h"
 #include "platform/richtextreader.h"
-#include "testmain.h"
+#include "supporter/testmain.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "platform/events.h"
-#include "testmain.h"
+#include "supporter/testmain.h"
 
 class TestEvents : public QObject {
   Q_OBJECT
