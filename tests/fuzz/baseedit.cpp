@@ -74,7 +74,7 @@ class TQuietPorts : public TPortBackend {
 TMainForm& Form() {
   static TMainForm* form = [] {
     FuzzApplication();
-    SetPortBackend(std::make_unique<TQuietPorts>());
+    setPortBackend(std::make_unique<TQuietPorts>());
     static TMessageBoxResponderScope boxes([](const TMessageBoxRequest&) { return mb::IDOK; });
     return new TMainForm;
   }();

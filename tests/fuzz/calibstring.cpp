@@ -74,7 +74,7 @@ TFixture& Fixture() {
     TFixture f;
     auto ports = std::make_unique<TFuzzPorts>();
     f.ports = ports.get();
-    SetPortBackend(std::move(ports));
+    setPortBackend(std::move(ports));
     f.boxes = std::make_unique<TMessageBoxResponderScope>([](const TMessageBoxRequest&) { return mb::IDOK; });
     f.form = std::make_unique<TMainForm>();
     f.form->CheckPanelEnter(f.form.get());

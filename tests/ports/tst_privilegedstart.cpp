@@ -172,7 +172,7 @@ bool StartInChild(const std::string& helper, bool throughSudo, TStartReport& rep
       r.helperNoNewPrivileges = StatusField(helperPid, "NoNewPrivs") == QLatin1String("1");
     }
     const bool written = write(channel[1], &r, sizeof r) == ssize_t(sizeof r);
-    SetPortBackend(nullptr);  // ends the helper
+    setPortBackend(nullptr);  // ends the helper
     _exit(written ? 0 : 1);
   }
   close(channel[1]);
