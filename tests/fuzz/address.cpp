@@ -11,36 +11,10 @@
 
 #include "SetupCtrls/addresstext.h"
 #include "SetupCtrls/baseaddress.h"
+#include "addressmodel.h"
 #include "fuzzsupport.h"
 
 namespace {
-
-struct TModel {
-  bool hasDigit = false;
-  bool tooWide = false;
-  std::uint32_t value = 0;
-};
-
-int ModelDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
-TModel Model(const QString& text) {
-  TModel m;
-  int significant = 0;
-  for (QChar c : text) {
-    const int digit = ModelDigit(c.unicode());
-    if (digit < 0) continue;
-    m.hasDigit = true;
-    if (significant == 0 && digit == 0) continue;
-    if (++significant > 8) m.tooWide = true;
-    m.value = m.value << 4 | std::uint32_t(digit);
-  }
-  return m;
-}
 
 QString ModelText(std::int32_t value) {
   char text[16];
@@ -48,7 +22,7 @@ QString ModelText(std::int32_t value) {
   return QString::fromLatin1(text);
 }
 
-void CheckParser(const QString& text, const TModel& m) {
+void CheckParser(const QString& text, const TAddressModel& m) {
   try {
     const std::optional<std::int32_t> parsed = ParseHexAddress(text);
     FuzzCheck(!m.tooWide, "more than eight significant digits raise EConvertError");
@@ -60,7 +34,7 @@ void CheckParser(const QString& text, const TModel& m) {
   }
 }
 
-void CheckSwitch(const QString& text, const TModel& m, std::uint8_t switches) {
+void CheckSwitch(const QString& text, const TAddressModel& m, std::uint8_t switches) {
   TBaseAddress control;
   control.setNumSwitches(switches);
   control.setBaseAddressStr(QStringLiteral("200"));
@@ -81,7 +55,7 @@ void CheckSwitch(const QString& text, const TModel& m, std::uint8_t switches) {
 }
 
 void Fuzz(const QString& text) {
-  const TModel m = Model(text);
+  const TAddressModel m = ReadAddressModel(text);
   CheckParser(text, m);
   for (std::uint8_t switches : {1, 7, 10}) CheckSwitch(text, m, switches);
 }

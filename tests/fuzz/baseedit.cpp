@@ -18,39 +18,13 @@
 #include "SetupCtrls/baseaddress.h"
 #include "SetupCtrls/radiopanel.h"
 #include "app/mainform.h"
+#include "addressmodel.h"
 #include "fuzzsupport.h"
 #include "platform/messagebox.h"
 #include "platform/tcolor.h"
 #include "portio/portio.h"
 
 namespace {
-
-struct TModel {
-  bool hasDigit = false;
-  bool tooWide = false;
-  std::uint32_t value = 0;
-};
-
-int ModelDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
-TModel Model(const QString& text) {
-  TModel m;
-  int significant = 0;
-  for (QChar c : text) {
-    const int digit = ModelDigit(c.unicode());
-    if (digit < 0) continue;
-    m.hasDigit = true;
-    if (significant == 0 && digit == 0) continue;
-    if (++significant > 8) m.tooWide = true;
-    m.value = m.value << 4 | std::uint32_t(digit);
-  }
-  return m;
-}
 
 // The typed text as it is compared with the switch: blanks and control
 // characters (up to U+0020) off both ends, a to z in upper case.
@@ -97,7 +71,7 @@ void Fuzz(const QString& text) {
   f.BaseEdit->setText(text);
   f.BaseEditChange(f.BaseEdit);
 
-  const TModel m = Model(f.BaseEdit->text());
+  const TAddressModel m = ReadAddressModel(f.BaseEdit->text());
   const QString shown = f.BaseBA->BaseAddressStr();
   FuzzCheck(f.CurrentBaseAddress == readingAddress, "the edit leaves the readings' address alone");
   if (m.tooWide) {
