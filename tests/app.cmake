@@ -61,9 +61,9 @@ endif()
 # The card taken out during a sweep, with Retry and Cancel.
 px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp app/pluggablecard.h LIBS px407app)
 
-# A long random user session on the whole main window and the simulated card.
+# A long random user session on the whole main window and the practice card.
 px_add_test(test_app_usersession
   SOURCES app/test_usersession.cpp app/usersession.cpp app/usersession.h app/sessionwatch.cpp app/sessionwatch.h
-    app/watchedcard.h LIBS px407app)
+    app/watchedcard.h LIBS px407app practice)
 set_tests_properties(test_app_usersession PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/app/screen-1280x1024.json")

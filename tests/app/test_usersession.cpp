@@ -1,8 +1,10 @@
-// A long random session at the whole main window on the simulated card, as
-// a restless user would have it: the pointer over and off the rings and
-// into their popups, clicks on rings, jumpers, buttons, the check box and
-// the switch, picks and typing in every combo box and the base-address
-// edit, keys to whatever has the focus, menu choices, Start and Stop and
+// A long random session at the whole main window and the practice card's
+// window, on the practice card, as a restless user would have it: the
+// pointer over and off the rings and into their popups, clicks on rings,
+// jumpers, buttons, check boxes and switches (the program's and the
+// practice card's: its range jumpers, address switch, calibrator steps,
+// slot and connection boxes, pots), picks and typing in every combo box and
+// the base-address edit, keys to whatever has the focus, menu choices, Start and Stop and
 // the sweeps of the calibration loop. After every action the promises of
 // TSessionWatch hold, every port touched is one the program may touch, and
 // no error report came up.

@@ -22,6 +22,9 @@
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
 #include "app/mainform.h"
+#include "portio/practicecard.h"
+#include "practice/practicewindow.h"
+#include "practice/trimpot.h"
 #include "platform/menu.h"
 #include "platform/messagebox.h"
 #include "platform/timerwindow.h"
@@ -31,6 +34,8 @@ namespace {
 constexpr double kReadingStepMs = 0.01;
 constexpr double kSweepMs = 100;
 constexpr int kRememberedActions = 25;
+// The calibrator's output on all eight inputs when the session starts.
+constexpr double kCalibratorVolts = 1.25;
 
 // What the user may type: hexadecimal digits, the rest of the keyboard and
 // a few characters from beyond it.
@@ -46,8 +51,8 @@ void Settle() {
 
 TSession::TSession(quint64 seed)
     : random_(seed),
-      card_(std::make_unique<TSimulatedCard>([this] { return now_; },
-                                             TSimulatedCard::SeededRandomSource(std::uint32_t(seed)))),
+      card_(std::unique_ptr<TPortBackend>(
+          std::make_unique<TPracticeCard>([this] { return now_; }, std::uint32_t(seed)))),
       boxes_([this](const TMessageBoxRequest& box) {
         if (box.caption == TSetupSupporter::kTotalFailureCaption) {
           ++failureBoxes_;
@@ -56,8 +61,8 @@ TSession::TSession(quint64 seed)
         unexpectedBoxes_ << box.caption + QStringLiteral(": ") + box.text;
         return mb::IDOK;
       }) {
-  for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch)
-    card_->Card().setInputVoltage(ch, kDemoInputVoltages[ch]);
+  practice_ = &dynamic_cast<TPracticeCard&>(card_->Watched());
+  practice_->setCalibratorVolts(kCalibratorVolts);
   QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomLeft() + QPoint(2, -2));
   form_ = new TMainForm;
   card_->Base = [this] { return form_->CurrentBaseAddress; };
@@ -67,6 +72,11 @@ TSession::TSession(quint64 seed)
   watch_ = std::make_unique<TSessionWatch>(form_);
   form_->showMaximized();
   if (!QTest::qWaitForWindowActive(form_)) qWarning("the main window did not become active");
+  // The practice card's window belongs to the main window, as in px407-demo:
+  // its jumpers, switch, pots, buttons and boxes are in reach of the session.
+  bench_ = new TPracticeWindow(*practice_, form_);
+  bench_->show();
+  bench_->KeepClearOf(form_->BoardImage1);
   Settle();
   // Every choice of the menus but File, Exit, which would end the run.
   std::function<void(TMenuItem*)> collect = [&](TMenuItem* item) {
@@ -309,7 +319,8 @@ QString TSession::Act() {
       break;
     case kSwitch:
       for (TBaseAddress* b : Visible<TBaseAddress>()) targets << b;
-      done = ClickOne(QStringLiteral("switch"), targets);
+      for (TTrimPot* pot : Visible<TTrimPot>()) targets << pot;
+      done = ClickOne(QStringLiteral("switch or pot"), targets);
       break;
     case kStartStop:
       for (QWidget* b : {form_->OffsetADButton, form_->GainADButton, form_->CheckADButton})

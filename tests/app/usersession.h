@@ -1,7 +1,8 @@
 #pragma once
-// A seeded random user at the whole main window on the simulated card (see
-// test_usersession.cpp): one action at a time, each as the window system
-// would deliver it, and what went wrong so far.
+// A seeded random user at the whole main window and the practice card's
+// window, on the practice card (see test_usersession.cpp): one action at a
+// time, each as the window system would deliver it, and what went wrong so
+// far.
 #include <QEvent>
 #include <QList>
 #include <QMap>
@@ -21,6 +22,8 @@
 
 class QWidget;
 class TMainForm;
+class TPracticeCard;
+class TPracticeWindow;
 class TMenuItem;
 
 // Swallows the supporter's timer: the session runs the sweeps itself.
@@ -65,6 +68,8 @@ class TSession {
   TPortBackendScope<TWatchedCard> card_;
   TMessageBoxResponderScope boxes_;
   TMainForm* form_ = nullptr;
+  TPracticeCard* practice_ = nullptr;
+  TPracticeWindow* bench_ = nullptr;
   std::unique_ptr<TSessionWatch> watch_;
   TTimerStop timerStop_;
   QList<TMenuItem*> menuItems_;

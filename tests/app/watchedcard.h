@@ -1,5 +1,6 @@
 #pragma once
-// The simulated card behind a layer that checks every port access as it
+// A card (the simulated card, or any backend such as the practice card)
+// behind a layer that checks every port access as it
 // happens against the ports the program may touch at that moment: writes
 // only at the base address + 0 to 2, reads there or of port 0x61. The base
 // is asked for at each access (the main window's CurrentBaseAddress). The
@@ -16,9 +17,12 @@ class TWatchedCard : public TPortBackend {
   static constexpr std::uint16_t kProbePort = 0x61;
   static constexpr std::uint16_t kCardRegisters = 3;
 
-  explicit TWatchedCard(std::unique_ptr<TSimulatedCard> card) : card_(std::move(card)) {}
+  explicit TWatchedCard(std::unique_ptr<TSimulatedCard> card) : simulated_(card.get()), card_(std::move(card)) {}
+  explicit TWatchedCard(std::unique_ptr<TPortBackend> card) : card_(std::move(card)) {}
 
-  TSimulatedCard& Card() { return *card_; }
+  // The simulated card, when that is what is watched.
+  TSimulatedCard& Card() { return *simulated_; }
+  TPortBackend& Watched() { return *card_; }
   std::function<std::int32_t()> Base;
 
   std::uint64_t Accesses() const { return accesses_; }
@@ -47,7 +51,8 @@ class TWatchedCard : public TPortBackend {
     firstOutside_ = text;
   }
 
-  std::unique_ptr<TSimulatedCard> card_;
+  TSimulatedCard* simulated_ = nullptr;
+  std::unique_ptr<TPortBackend> card_;
   std::uint64_t accesses_ = 0;
   std::uint64_t outside_ = 0;
   std::string firstOutside_;
