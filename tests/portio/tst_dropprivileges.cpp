@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "portio/childreport.h"
 #include "portio/hardware.h"
 #include "procstatus.h"
 
@@ -62,42 +63,32 @@ void TDropPrivilegesTest::idsAfterDrop() {
   const bool root = getuid() == 0 && geteuid() == 0;
   if (setUserIdRoot && !root) QSKIP("a set-user-id-root start can only be arranged as root");
 
-  int channel[2];
-  QVERIFY(pipe(channel) == 0);
-  const pid_t child = fork();
-  QVERIFY(child >= 0);
-  if (child == 0) {
-    close(channel[0]);
-    const auto setOrClear = [](const char* name, const QByteArray& value) {
-      if (value == "-")
-        unsetenv(name);
-      else
-        setenv(name, value.constData(), 1);
-    };
-    setOrClear("SUDO_UID", sudoUid);
-    setOrClear("SUDO_GID", sudoGid);
-    bool arranged = true;
-    if (setUserIdRoot) arranged = setresgid(kInvokingGroup, 0, 0) == 0 && setresuid(kInvokingUser, 0, 0) == 0;
-    TChildReport report{};
-    report.dropped = arranged && DropPrivileges();
-    report.capabilitiesEmpty = CapabilitySetEmpty(QStringLiteral("CapEff")) &&
-                               CapabilitySetEmpty(QStringLiteral("CapPrm")) &&
-                               CapabilitySetEmpty(QStringLiteral("CapInh"));
-    getresuid(&report.ruid, &report.euid, &report.suid);
-    getresgid(&report.rgid, &report.egid, &report.sgid);
-    report.groups = getgroups(0, nullptr);
-    report.rootRegained = report.euid != 0 && setuid(0) == 0;
-    const bool written = write(channel[1], &report, sizeof report) == ssize_t(sizeof report);
-    _exit(written ? 0 : 1);
-  }
-  close(channel[1]);
   TChildReport report{};
-  const bool received = read(channel[0], &report, sizeof report) == ssize_t(sizeof report);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  QVERIFY(received);
-  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  QVERIFY(ReportFromChild(
+      [&] {
+        const auto setOrClear = [](const char* name, const QByteArray& value) {
+          if (value == "-")
+            unsetenv(name);
+          else
+            setenv(name, value.constData(), 1);
+        };
+        setOrClear("SUDO_UID", sudoUid);
+        setOrClear("SUDO_GID", sudoGid);
+        bool arranged = true;
+        if (setUserIdRoot)
+          arranged = setresgid(kInvokingGroup, 0, 0) == 0 && setresuid(kInvokingUser, 0, 0) == 0;
+        TChildReport r{};
+        r.dropped = arranged && DropPrivileges();
+        r.capabilitiesEmpty = CapabilitySetEmpty(QStringLiteral("CapEff")) &&
+                              CapabilitySetEmpty(QStringLiteral("CapPrm")) &&
+                              CapabilitySetEmpty(QStringLiteral("CapInh"));
+        getresuid(&r.ruid, &r.euid, &r.suid);
+        getresgid(&r.rgid, &r.egid, &r.sgid);
+        r.groups = getgroups(0, nullptr);
+        r.rootRegained = r.euid != 0 && setuid(0) == 0;
+        return r;
+      },
+      report));
 
   QVERIFY(report.dropped);
   QVERIFY(report.capabilitiesEmpty);

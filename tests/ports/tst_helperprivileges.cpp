@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cerrno>
 
+#include "portio/childreport.h"
 #include "portio/procstatus.h"
 #include "ports/portserver.h"
 
@@ -36,29 +37,18 @@ class THelperPrivilegesTest : public QObject {
 };
 
 void THelperPrivilegesTest::nothingIsLeft() {
-  int channel[2];
-  QVERIFY(pipe(channel) == 0);
-  const pid_t child = fork();
-  QVERIFY(child >= 0);
-  if (child == 0) {
-    close(channel[0]);
-    TChildReport report{};
-    report.hadSetpcap = prctl(PR_CAPBSET_READ, CAP_SETPCAP, 0, 0, 0) == 1 && geteuid() == 0;
-    report.status = TakePorts(report.error);
-    report.gaveUp = GiveUpEveryCapability();
-    for (int i = 0; i < 5; ++i) report.setsEmpty[i] = CapabilitySetEmpty(QString::fromLatin1(kSets[i]));
-    report.noNewPrivileges = ProcStatusField(QStringLiteral("NoNewPrivs")) == QStringLiteral("1");
-    const bool written = write(channel[1], &report, sizeof report) == ssize_t(sizeof report);
-    _exit(written ? 0 : 1);
-  }
-  close(channel[1]);
   TChildReport report{};
-  const bool received = read(channel[0], &report, sizeof report) == ssize_t(sizeof report);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  QVERIFY(received);
-  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  QVERIFY(ReportFromChild(
+      [] {
+        TChildReport r{};
+        r.hadSetpcap = prctl(PR_CAPBSET_READ, CAP_SETPCAP, 0, 0, 0) == 1 && geteuid() == 0;
+        r.status = TakePorts(r.error);
+        r.gaveUp = GiveUpEveryCapability();
+        for (int i = 0; i < 5; ++i) r.setsEmpty[i] = CapabilitySetEmpty(QString::fromLatin1(kSets[i]));
+        r.noNewPrivileges = ProcStatusField(QStringLiteral("NoNewPrivs")) == QStringLiteral("1");
+        return r;
+      },
+      report));
 
   // Ports or not, the helper knows why.
   if (report.status == THelperStatus::hsNoCapability) QCOMPARE(report.error, EPERM);

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cerrno>
 
+#include "portio/childreport.h"
 #include "portio/portaccess.h"
 #include "portio/porthelper.h"
 #include "portio/portio.h"
@@ -40,25 +41,15 @@ struct TChildAccess {
 
 // AcquirePortAccess in a child process (it changes the process for good).
 bool AcquireInChild(const std::vector<std::string>& candidates, TChildAccess& result) {
-  int channel[2];
-  if (pipe(channel) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    close(channel[0]);
-    const TPortAccess access = AcquirePortAccess(candidates);
-    const TChildAccess report{access.kind, access.cause, InPortB(0x61),
-                              prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
-    const bool written = write(channel[1], &report, sizeof report) == ssize_t(sizeof report);
-    setPortBackend(nullptr);  // ends a helper, if one was started
-    _exit(written ? 0 : 1);
-  }
-  close(channel[1]);
-  const bool received = read(channel[0], &result, sizeof result) == ssize_t(sizeof result);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ReportFromChild(
+      [&] {
+        const TPortAccess access = AcquirePortAccess(candidates);
+        const TChildAccess report{access.kind, access.cause, InPortB(0x61),
+                                  prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
+        setPortBackend(nullptr);  // ends a helper, if one was started
+        return report;
+      },
+      result);
 }
 
 }  // namespace

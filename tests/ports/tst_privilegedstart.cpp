@@ -28,6 +28,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "portio/childreport.h"
 #include "portio/portaccess.h"
 #include "portio/portio.h"
 #include "ports/portserver.h"
@@ -139,48 +140,38 @@ struct TStartReport {
 // Runs the program's start (AcquirePortAccess) in a child, first made into
 // an ordinary user or into root started through sudo.
 bool StartInChild(const std::string& helper, bool throughSudo, TStartReport& report) {
-  int channel[2];
-  if (pipe(channel) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    close(channel[0]);
-    if (throughSudo) {
-      setenv("SUDO_UID", QByteArray::number(kUser).constData(), 1);
-      setenv("SUDO_GID", QByteArray::number(kGroup).constData(), 1);
-    } else if (setgroups(0, nullptr) != 0 || setresgid(kGroup, kGroup, kGroup) != 0 ||
-               setresuid(kUser, kUser, kUser) != 0) {
-      _exit(2);
-    }
-    TStartReport r{};
-    const TPortAccess access = AcquirePortAccess({helper});
-    r.kind = access.kind;
-    r.cause = access.cause;
-    r.error = access.error;
-    r.probe = InPortB(0x61);
-    r.uid = getuid();
-    r.gid = getgid();
-    const pid_t self = getpid();
-    r.programNoCapability = NoCapability(self);
-    r.programNoNewPrivileges = StatusField(self, "NoNewPrivs") == QLatin1String("1");
-    r.programGrantExact = GrantIsExact();
-    r.programNoGrant = NoGrant();
-    const pid_t helperPid = HelperOf(self);
-    r.helperFound = helperPid > 0;
-    if (r.helperFound) {
-      r.helperNoCapability = NoCapability(helperPid);
-      r.helperNoNewPrivileges = StatusField(helperPid, "NoNewPrivs") == QLatin1String("1");
-    }
-    const bool written = write(channel[1], &r, sizeof r) == ssize_t(sizeof r);
-    setPortBackend(nullptr);  // ends the helper
-    _exit(written ? 0 : 1);
-  }
-  close(channel[1]);
-  const bool received = read(channel[0], &report, sizeof report) == ssize_t(sizeof report);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ReportFromChild(
+      [&] {
+        if (throughSudo) {
+          setenv("SUDO_UID", QByteArray::number(kUser).constData(), 1);
+          setenv("SUDO_GID", QByteArray::number(kGroup).constData(), 1);
+        } else if (setgroups(0, nullptr) != 0 || setresgid(kGroup, kGroup, kGroup) != 0 ||
+                   setresuid(kUser, kUser, kUser) != 0) {
+          _exit(2);
+        }
+        TStartReport r{};
+        const TPortAccess access = AcquirePortAccess({helper});
+        r.kind = access.kind;
+        r.cause = access.cause;
+        r.error = access.error;
+        r.probe = InPortB(0x61);
+        r.uid = getuid();
+        r.gid = getgid();
+        const pid_t self = getpid();
+        r.programNoCapability = NoCapability(self);
+        r.programNoNewPrivileges = StatusField(self, "NoNewPrivs") == QLatin1String("1");
+        r.programGrantExact = GrantIsExact();
+        r.programNoGrant = NoGrant();
+        const pid_t helperPid = HelperOf(self);
+        r.helperFound = helperPid > 0;
+        if (r.helperFound) {
+          r.helperNoCapability = NoCapability(helperPid);
+          r.helperNoNewPrivileges = StatusField(helperPid, "NoNewPrivs") == QLatin1String("1");
+        }
+        setPortBackend(nullptr);  // ends the helper
+        return r;
+      },
+      report);
 }
 
 }  // namespace
