@@ -64,13 +64,6 @@ void Fuzz(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzApplication();
-  Fuzz(QString::fromUtf8(FuzzBytes(data, size)));
-  // The same bytes as UTF-16 code units reach every character an edit can
-  // hold, unpaired surrogates included.
-  if (size >= 2) {
-    std::u16string units(size / 2, u'\0');
-    std::memcpy(units.data(), data, units.size() * 2);
-    Fuzz(QString::fromStdU16String(units));
-  }
+  FuzzTexts(data, size, Fuzz);
   return 0;
 }

@@ -93,11 +93,6 @@ void Fuzz(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Fuzz(QString::fromUtf8(FuzzBytes(data, size)));
-  if (size >= 2) {
-    std::u16string units(size / 2, u'\0');
-    std::memcpy(units.data(), data, units.size() * 2);
-    Fuzz(QString::fromStdU16String(units));
-  }
+  FuzzTexts(data, size, Fuzz);
   return 0;
 }

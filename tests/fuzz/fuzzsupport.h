@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 // Creates the application the first time it is called.
 inline void FuzzApplication() {
@@ -37,4 +39,15 @@ inline void FuzzCheck(bool holds, const char* promise) {
 // The input without a copy; valid for the call only.
 inline QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size) {
   return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Hands `typed` the bytes as UTF-8 text, then as UTF-16 code units, which
+// reach every character an edit can hold, unpaired surrogates included.
+template <class TTyped>
+void FuzzTexts(const std::uint8_t* data, std::size_t size, TTyped typed) {
+  typed(QString::fromUtf8(FuzzBytes(data, size)));
+  if (size < 2) return;
+  std::u16string units(size / 2, u'\0');
+  std::memcpy(units.data(), data, units.size() * 2);
+  typed(QString::fromStdU16String(units));
 }
