@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   constexpr int kPortReads = 1000000;
   std::uint32_t bits = 0;
   const Clock::time_point portStart = Clock::now();
-  for (int i = 0; i < kPortReads; ++i) bits |= InPortB(TSimulatedCard::kDefaultBaseAddress + 2);
+  for (int i = 0; i < kPortReads; ++i) bits |= InPortB(card::kDefaultBaseAddress + 2);
   const std::chrono::duration<double, std::nano> portSpent = Clock::now() - portStart;
 
   // The clock the wait runs on, alone.

@@ -28,7 +28,7 @@ constexpr int kBatches = 21;
 constexpr int kSweeps = 100;
 constexpr int kChannels = 8;
 constexpr int kCyclesPerChannel = 5;
-constexpr std::uint16_t kBase = TSimulatedCard::kDefaultBaseAddress;
+constexpr std::uint16_t kBase = card::kDefaultBaseAddress;
 constexpr double kGoalMicroseconds = 1000.0;
 
 // The card's ports as instructions: conversions finish at once, no noise.

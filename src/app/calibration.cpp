@@ -6,39 +6,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <iterator>
 
 #include "SetupCtrls/addresstext.h"
 #include "SetupCtrls/baseaddress.h"
 #include "SetupCtrls/setupsupporter.h"
+#include "card/calibrationtable.h"
 #include "mainform.h"
 
 namespace {
-
-// What the calibrator is set to and what the list should flicker between,
-// per A/D range, as the user is to read them.
-struct TCalibTexts {
-  const char* offsetCalibrator;
-  const char* offsetPot;
-  const char* offsetLower;
-  const char* offsetUpper;
-  const char* gainCalibrator;
-  const char* gainLower;
-  const char* gainUpper;
-};
-
-constexpr TCalibTexts kCalibTexts[] = {
-    // arPlusMinus5V: offset on RP2
-    {"-4.9988", "2", "-5.000", "-4.997", "+4.9963", "+4.995", "+4.997"},
-    // arPlusMinus10V: offset on RP2
-    {"-9.9976", "2", "-10.000", "-9.995", "+9.9927", "+9.990", "+9.995"},
-    // arZeroTo10V: offset on RP3
-    {"+0.0012", "3", "0.000", "+0.002", "+9.9963", "+9.995", "+9.997"},
-};
-constexpr int kRangeCount = int(std::size(kCalibTexts));
-
-// The gain is always trimmed with RP1.
-constexpr const char* kGainPot = "1";
 
 const QString kCompleteSetup = QStringLiteral("COMPLETE SETUP BEFORE CALIBRATION.");
 const QString kOffsetFirst = QStringLiteral(
@@ -51,10 +26,10 @@ QString setCalibratorLine(const char* volts) {
   return QStringLiteral("Set the calibrator to %1V.").arg(QLatin1String(volts));
 }
 
-QString AdjustPotLine(const char* pot, const char* lower, const char* upper) {
+QString AdjustPotLine(const card::TCalibPoint& point) {
   return QStringLiteral(
              "Adjust the 15 turn pot marked \"RP%1\" until the value displayed flickers between %2V and %3V.")
-      .arg(QLatin1String(pot), QLatin1String(lower), QLatin1String(upper));
+      .arg(QString::number(point.pot), QLatin1String(point.lowerText), QLatin1String(point.upperText));
 }
 
 // The text is read from its first line: "COMPLETE SETUP BEFORE
@@ -75,28 +50,29 @@ void TMainForm::BuildCalibInstructions() {
   // holds nothing yet stands for 0.
   CurrentBaseAddress = ParseHexAddress(BaseBA->BaseAddressStr()).value_or(0);
 
-  if (ADBox->currentIndex() < 0) ADBox->setCurrentIndex(arPlusMinus5V);
-  const int range = ADBox->currentIndex();
-  const TCalibTexts& texts = kCalibTexts[range < kRangeCount ? range : arPlusMinus5V];
+  if (ADBox->currentIndex() < 0) ADBox->setCurrentIndex(card::irPlusMinus5V);
+  const card::TInputRange range = card::OfferedRange(ADBox->currentIndex());
+  const card::TCalibPoint& offset = card::CalibPoint(range, card::csOffset);
+  const card::TCalibPoint& gain = card::CalibPoint(range, card::csGain);
 
   // RP3's picture lies beneath RP2's and shows when RP2's is hidden.
-  Pot2Image->setVisible(range != arZeroTo10V);
+  Pot2Image->setVisible(offset.pot == card::cpBipolarOffsetPot);
 
   setLines(CalibOffsetMemo, {
                                 kCompleteSetup,
                                 QString(),
-                                setCalibratorLine(texts.offsetCalibrator),
+                                setCalibratorLine(offset.calibratorText),
                                 QString(),
-                                AdjustPotLine(texts.offsetPot, texts.offsetLower, texts.offsetUpper),
+                                AdjustPotLine(offset),
                             });
   setLines(CalibGainMemo, {
                               kCompleteSetup,
                               QString(),
                               kOffsetFirst,
                               QString(),
-                              setCalibratorLine(texts.gainCalibrator),
+                              setCalibratorLine(gain.calibratorText),
                               QString(),
-                              AdjustPotLine(kGainPot, texts.gainLower, texts.gainUpper),
+                              AdjustPotLine(gain),
                           });
 }
 
@@ -122,7 +98,8 @@ QString TMainForm::SetSupGetCalibString(QObject*, std::uint8_t Channel, bool& It
     return kADErrorText;
   }
   // The range as it is now: a jumper click changes it before the texts.
-  QString text = FormatVolts(ADVolts(*code, ADBox->currentIndex()), decimalSeparator_);
+  QString text =
+      FormatVolts(card::CodeToVolts(*code, card::OfferedRange(ADBox->currentIndex())), decimalSeparator_);
   ItsAllBad = false;
   return text;
 }

@@ -7,9 +7,9 @@
 namespace {
 
 // The offset pot that trims a range: RP3 for the unipolar ones, RP2 else.
-int OffsetPotOf(TInputRange range) {
-  return range == irZeroTo10V || range == irZeroTo20V ? TPracticeCard::rpUnipolarOffset
-                                                      : TPracticeCard::rpBipolarOffset;
+int OffsetPotOf(card::TInputRange range) {
+  return range == card::irZeroTo10V || range == card::irZeroTo20V ? TPracticeCard::rpUnipolarOffset
+                                                                  : TPracticeCard::rpBipolarOffset;
 }
 
 void CheckPot(int pot) {
@@ -53,9 +53,9 @@ void TPracticeCard::TurnPot(int pot, int steps) {
   setPotTurns(pot, (at + steps) / kStepsPerTurn);
 }
 
-TInputRange TPracticeCard::RangeOf(TPolarityJumper polarity, TSpanJumper span) {
-  if (polarity == pjBipolar) return span == sj5V ? irPlusMinus5V : irPlusMinus10V;
-  return span == sj5V ? irZeroTo10V : irZeroTo20V;
+card::TInputRange TPracticeCard::RangeOf(TPolarityJumper polarity, TSpanJumper span) {
+  if (polarity == pjBipolar) return span == sj5V ? card::irPlusMinus5V : card::irPlusMinus10V;
+  return span == sj5V ? card::irZeroTo10V : card::irZeroTo20V;
 }
 
 void TPracticeCard::setPolarity(TPolarityJumper v) {
@@ -100,12 +100,12 @@ void TPracticeCard::setInSlot(bool v) {
   Changed();
 }
 
-double TPracticeCard::OffsetErrorCodes(TInputRange range) const {
+double TPracticeCard::OffsetErrorCodes(card::TInputRange range) const {
   const double turns = potTurns_[std::size_t(OffsetPotOf(range))];
   return freshOffsetCodes_[range] + (turns - kPotMidTurns) / kPotMidTurns * kOffsetTrimCodes;
 }
 
-double TPracticeCard::GainError(TInputRange range) const {
+double TPracticeCard::GainError(card::TInputRange range) const {
   const double turns = potTurns_[rpGain];
   return freshGain_[range] + (turns - kPotMidTurns) / kPotMidTurns * kGainTrim;
 }
@@ -115,14 +115,14 @@ void TPracticeCard::Changed() {
 }
 
 void TPracticeCard::ApplyTrims() {
-  const TInputRange range = RangeOf(polarity_, span_);
+  const card::TInputRange range = RangeOf(polarity_, span_);
   card_.setRange(range);
   card_.setGainError(1 + GainError(range));
-  card_.setOffsetError(OffsetErrorCodes(range) / TSimulatedCard::CodesPerVolt(range));
+  card_.setOffsetError(OffsetErrorCodes(range) / double(card::CodesPerVolt(range)));
 }
 
 void TPracticeCard::SetInputsForConversion() {
-  const double noiseVolts = kNoiseCodes / TSimulatedCard::CodesPerVolt(Range());
+  const double noiseVolts = kNoiseCodes / double(card::CodesPerVolt(Range()));
   const int channel = card_.SelectedChannel();
   double volts;
   if (calibratorConnected_) {
@@ -145,6 +145,6 @@ std::uint32_t TPracticeCard::In(std::uint16_t port) {
 
 void TPracticeCard::Out(std::uint16_t port, std::uint8_t value) {
   if (!inSlot_) return;
-  if (port == card_.BaseAddress() + TSimulatedCard::kResultHighRegister) SetInputsForConversion();
+  if (port == card_.BaseAddress() + card::kResultHighRegister) SetInputsForConversion();
   card_.Out(port, value);
 }

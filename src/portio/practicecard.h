@@ -25,6 +25,9 @@
 #include <functional>
 #include <random>
 
+#include "card/calibrationtable.h"
+#include "card/inputrange.h"
+#include "card/registers.h"
 #include "portio.h"
 #include "simulatedcard.h"
 
@@ -35,7 +38,11 @@ enum TSpanJumper : std::uint8_t { sj5V, sj10V };
 class TPracticeCard : public TPortBackend {
  public:
   // The pots, by the number printed beside them on the card.
-  enum TPot : std::uint8_t { rpGain = 1, rpBipolarOffset = 2, rpUnipolarOffset = 3 };
+  enum TPot : std::uint8_t {
+    rpGain = card::cpGainPot,
+    rpBipolarOffset = card::cpBipolarOffsetPot,
+    rpUnipolarOffset = card::cpUnipolarOffsetPot
+  };
   static constexpr int kFirstPot = 1;
   static constexpr int kLastPot = 3;
 
@@ -79,8 +86,8 @@ class TPracticeCard : public TPortBackend {
   TSpanJumper Span() const { return span_; }
   void setSpan(TSpanJumper v);
   // The range the jumpers set.
-  TInputRange Range() const { return card_.Range(); }
-  static TInputRange RangeOf(TPolarityJumper polarity, TSpanJumper span);
+  card::TInputRange Range() const { return card_.Range(); }
+  static card::TInputRange RangeOf(TPolarityJumper polarity, TSpanJumper span);
 
   // The address the card's switch sets: a multiple of 8 up to 0x3F8.
   std::uint16_t BaseAddress() const { return card_.BaseAddress(); }
@@ -99,8 +106,8 @@ class TPracticeCard : public TPortBackend {
   // code offset at the bottom of the range, and the gain error as a fraction.
   double OffsetErrorCodes() const { return OffsetErrorCodes(Range()); }
   double GainError() const { return GainError(Range()); }
-  double OffsetErrorCodes(TInputRange range) const;
-  double GainError(TInputRange range) const;
+  double OffsetErrorCodes(card::TInputRange range) const;
+  double GainError(card::TInputRange range) const;
 
   // The converter behind the ports (read-only: the card's settings live here).
   const TSimulatedCard& Converter() const { return card_; }
@@ -109,7 +116,7 @@ class TPracticeCard : public TPortBackend {
   void Out(std::uint16_t port, std::uint8_t value) override;
 
  private:
-  static constexpr int kRanges = 4;
+  static constexpr int kRanges = card::irZeroTo20V + 1;
   void Changed();
   void ApplyTrims();
   void SetInputsForConversion();
@@ -120,7 +127,7 @@ class TPracticeCard : public TPortBackend {
   std::array<double, kLastPot + 1> potTurns_{};
   std::array<double, kRanges> freshOffsetCodes_{};
   std::array<double, kRanges> freshGain_{};
-  std::array<double, TSimulatedCard::kChannels> floating_{};
+  std::array<double, card::kChannelCount> floating_{};
   TPolarityJumper polarity_ = pjBipolar;
   TSpanJumper span_ = sj5V;
   double calibratorVolts_ = 0;

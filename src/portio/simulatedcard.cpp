@@ -9,24 +9,8 @@
 
 namespace {
 
-struct TRangeScale {
-  double bottom;  // volts at code 0
-  double codesPerVolt;
-};
-
-constexpr TRangeScale kRangeScales[] = {
-    {-5.0, 409.6},   // irPlusMinus5V
-    {-10.0, 204.8},  // irPlusMinus10V
-    {0.0, 409.6},    // irZeroTo10V
-    {0.0, 204.8},    // irZeroTo20V
-};
-
-const TRangeScale& Scale(TInputRange range) {
-  return kRangeScales[range];
-}
-
 int ToCode(double x) {
-  return int(std::clamp(std::floor(x + 0.5), 0.0, double(TSimulatedCard::kMaxCode)));
+  return int(std::clamp(std::floor(x + 0.5), 0.0, double(card::kMaxCode)));
 }
 
 // 2^32: maps a 32-bit random value onto [0, 1).
@@ -34,7 +18,7 @@ constexpr double kRandomSpan = 4294967296.0;
 
 }  // namespace
 
-const std::array<double, TSimulatedCard::kChannels> kDemoInputVoltages = {
+const std::array<double, card::kChannelCount> kDemoInputVoltages = {
     -4.9988, +4.9963, 0.0, +1.25, -2.5, +3.3, -0.75, +2.0,
 };
 
@@ -55,7 +39,7 @@ TSimulatedCard::TRandomSource TSimulatedCard::SeededRandomSource(std::uint32_t s
 }
 
 void TSimulatedCard::setBaseAddress(std::uint16_t address) {
-  if (address % kBaseAddressStep != 0 || address > kLastBaseAddress)
+  if (address % card::kBaseAddressStep != 0 || address > card::kLastBaseAddress)
     throw std::invalid_argument("base address must be a multiple of 8 from 0 to 0x3F8");
   baseAddress_ = address;
 }
@@ -68,22 +52,10 @@ void TSimulatedCard::setInputVoltage(int channel, double volts) {
   inputs_.at(std::size_t(channel)) = volts;
 }
 
-int TSimulatedCard::IdealCode(TInputRange range, double volts) {
-  return ToCode((volts - Scale(range).bottom) * Scale(range).codesPerVolt);
-}
-
-double TSimulatedCard::RangeBottom(TInputRange range) {
-  return Scale(range).bottom;
-}
-
-double TSimulatedCard::CodesPerVolt(TInputRange range) {
-  return Scale(range).codesPerVolt;
-}
-
 int TSimulatedCard::Register(std::uint16_t port) const {
   if (port < baseAddress_) return -1;
   const int offset = port - baseAddress_;
-  return offset <= kStatusRegister ? offset : -1;
+  return offset < card::kRegisterCount ? offset : -1;
 }
 
 std::uint32_t TSimulatedCard::In(std::uint16_t port) {
@@ -91,21 +63,21 @@ std::uint32_t TSimulatedCard::In(std::uint16_t port) {
   if (reg < 0) return kOpenBus;
   FinishConversionIfDue();
   switch (reg) {
-    case kResultLowRegister:
-      return std::uint32_t(((resultCode_ & 0x0F) << 4) | resultChannel_);
-    case kResultHighRegister:
-      return std::uint32_t(resultCode_ >> 4);
+    case card::kResultLowRegister:
+      return std::uint32_t(((resultCode_ & 0x0F) << card::kLowByteShift) | resultChannel_);
+    case card::kResultHighRegister:
+      return std::uint32_t(resultCode_ >> card::kLowByteShift);
     default:
-      return std::uint32_t((converting_ ? kBusyBit : 0) | selectedChannel_);
+      return std::uint32_t((converting_ ? card::kBusyBit : 0) | selectedChannel_);
   }
 }
 
 void TSimulatedCard::Out(std::uint16_t port, std::uint8_t value) {
   switch (Register(port)) {
-    case kResultHighRegister:
+    case card::kResultHighRegister:
       StartConversion();
       break;
-    case kStatusRegister:
+    case card::kStatusRegister:
       selectedChannel_ = value & kChannelMask;
       break;
     default:
@@ -129,15 +101,16 @@ void TSimulatedCard::FinishConversionIfDue() {
 }
 
 int TSimulatedCard::Convert(int channel) {
-  const TRangeScale& scale = Scale(range_);
-  const double volts = (inputs_[std::size_t(channel)] - scale.bottom) * gainError_ + offsetError_;
+  const double bottom = double(card::RangeBottomVolts(range_));
+  const double codesPerVolt = double(card::CodesPerVolt(range_));
+  const double volts = (inputs_[std::size_t(channel)] - bottom) * gainError_ + offsetError_;
   const double noise = (2.0 * (double(random_()) / kRandomSpan) - 1.0) * noiseAmplitude_;
-  return ToCode(volts * scale.codesPerVolt + noise);
+  return ToCode(volts * codesPerVolt + noise);
 }
 
 TSimulatedCard& InstallSimulatedCard() {
   auto card = std::make_unique<TSimulatedCard>();
-  for (int channel = 0; channel < TSimulatedCard::kChannels; ++channel)
+  for (int channel = 0; channel < card::kChannelCount; ++channel)
     card->setInputVoltage(channel, kDemoInputVoltages[std::size_t(channel)]);
   TSimulatedCard& installed = *card;
   setPortBackend(std::move(card));

@@ -1,13 +1,11 @@
 #pragma once
 // A PX-407 in software, behind the same backend interface as the hardware.
-// It decodes three registers at its base address:
+// It decodes the card's three registers (card/registers.h) at its base
+// address, with the detail a real card shows beyond them:
 //
-//   base + 0  read:  bits 7-4 the four low bits of the 12-bit result,
-//                    bits 3-0 the channel that result was converted from
-//   base + 1  read:  the eight high bits of the result
-//             write: any value starts a conversion of the selected channel
-//   base + 2  read:  status: bit 7 set while a conversion runs, bits 2-0 the
-//                    selected channel, the rest 0
+//   base + 0  read:  bits 3-0 the channel the result was converted from
+//   base + 1  write: any value starts a conversion of the selected channel
+//   base + 2  read:  bits 2-0 the selected channel, bits 6-3 0
 //             write: bits 2-0 select the input channel
 //
 // A write to base + 0 does nothing. Every other port is not decoded: it
@@ -20,21 +18,19 @@
 // The result: x = ((V - bottom of range) * gain error + offset error) in
 // codes, plus noise; the code is x rounded to the nearest step (the
 // converter's thresholds lie half a step either side of each code), clamped
-// to 0..4095. Gain pivots on the bottom of the range, so the offset point
-// just above the bottom hardly moves when the gain pot is turned, which is
-// why the card is trimmed offset first, gain second. Noise is uniform in
-// [-amplitude, +amplitude) codes, drawn from the card's random source.
+// to 0..4095; without errors and noise it is card::IdealCode. Gain pivots
+// on the bottom of the range, so the offset point just above the bottom
+// hardly moves when the gain pot is turned, which is why the card is trimmed
+// offset first, gain second. Noise is uniform in [-amplitude, +amplitude)
+// codes, drawn from the card's random source.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "card/inputrange.h"
+#include "card/registers.h"
 #include "portio.h"
-
-// The input range set with the card's range jumpers. The program offers the
-// first three; a card with its polarity jumper on UNIP and its span jumper on
-// 10V converts 0 to 20 V.
-enum TInputRange : std::uint8_t { irPlusMinus5V, irPlusMinus10V, irZeroTo10V, irZeroTo20V };
 
 class TSimulatedCard : public TPortBackend {
  public:
@@ -43,17 +39,7 @@ class TSimulatedCard : public TPortBackend {
   // Uniformly distributed 32-bit values.
   using TRandomSource = std::function<std::uint32_t()>;
 
-  static constexpr int kChannels = 8;
-  static constexpr int kMaxCode = 4095;
-  static constexpr std::uint16_t kDefaultBaseAddress = 0x200;
-  static constexpr std::uint16_t kBaseAddressStep = 8;
-  static constexpr std::uint16_t kLastBaseAddress = 0x3F8;
-  // Register offsets from the base address.
-  static constexpr std::uint16_t kResultLowRegister = 0;
-  static constexpr std::uint16_t kResultHighRegister = 1;  // write: start
-  static constexpr std::uint16_t kStatusRegister = 2;      // write: channel
-  static constexpr std::uint8_t kBusyBit = 0x80;
-  static constexpr std::uint8_t kChannelMask = 0x07;
+  static constexpr std::uint8_t kChannelMask = card::kLastChannel;
   static constexpr double kDefaultConversionTimeMs = 0.02;
   static constexpr double kDefaultNoiseAmplitude = 1.0;  // codes
   static constexpr std::uint32_t kDefaultNoiseSeed = 407;
@@ -69,8 +55,8 @@ class TSimulatedCard : public TPortBackend {
   // A multiple of 8 from 0 to 0x3F8; anything else throws std::invalid_argument.
   void setBaseAddress(std::uint16_t address);
 
-  TInputRange Range() const { return range_; }
-  void setRange(TInputRange range) { range_ = range; }
+  card::TInputRange Range() const { return range_; }
+  void setRange(card::TInputRange range) { range_ = range; }
 
   // Volts at an input; channel 0 to 7, else std::out_of_range.
   double InputVoltage(int channel) const;
@@ -95,12 +81,6 @@ class TSimulatedCard : public TPortBackend {
 
   int SelectedChannel() const { return selectedChannel_; }
 
-  // The code of a voltage on a range with no offset or gain error and no noise.
-  static int IdealCode(TInputRange range, double volts);
-  // Volts at code 0 and codes per volt of a range.
-  static double RangeBottom(TInputRange range);
-  static double CodesPerVolt(TInputRange range);
-
   std::uint32_t In(std::uint16_t port) override;
   void Out(std::uint16_t port, std::uint8_t value) override;
 
@@ -113,9 +93,9 @@ class TSimulatedCard : public TPortBackend {
 
   TMillisecondClock clock_;
   TRandomSource random_;
-  std::uint16_t baseAddress_ = kDefaultBaseAddress;
-  TInputRange range_ = irPlusMinus5V;
-  std::array<double, kChannels> inputs_{};
+  std::uint16_t baseAddress_ = card::kDefaultBaseAddress;
+  card::TInputRange range_ = card::irPlusMinus5V;
+  std::array<double, card::kChannelCount> inputs_{};
   double offsetError_ = 0;
   double gainError_ = 1;
   double noiseAmplitude_ = kDefaultNoiseAmplitude;
@@ -131,7 +111,7 @@ class TSimulatedCard : public TPortBackend {
 };
 
 // The inputs InstallSimulatedCard sets, one per channel.
-extern const std::array<double, TSimulatedCard::kChannels> kDemoInputVoltages;
+extern const std::array<double, card::kChannelCount> kDemoInputVoltages;
 
 // Installs a simulated card with the defaults above, the steady clock and
 // kDemoInputVoltages as the process's port backend. The card lives until

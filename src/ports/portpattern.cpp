@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "card/registers.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define PX_HAVE_PORT_IO 1
@@ -12,13 +14,13 @@ bool CardPatternAllows(const TPortRequest& request) {
   const std::uint16_t port = request.port;
   if (request.op == TPortOp::poRead && kSpeakerPort.Contains(port)) return true;
   if (!kCardPorts.Contains(port)) return false;
-  const std::uint16_t offset = port % kCardBaseStep;
+  const std::uint16_t offset = port % card::kBaseAddressStep;
   switch (request.op) {
     case TPortOp::poRead:
-      return offset == kCardResultLowOffset || offset == kCardStartOffset || offset == kCardChannelOffset;
+      return offset < card::kRegisterCount;
     case TPortOp::poWrite:
-      return (offset == kCardChannelOffset && request.value <= kCardLastChannel) ||
-             (offset == kCardStartOffset && request.value == kCardStartValue);
+      return (offset == card::kStatusRegister && request.value <= card::kLastChannel) ||
+             (offset == card::kResultHighRegister && request.value == card::kStartValue);
   }
   return false;
 }

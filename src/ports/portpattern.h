@@ -4,7 +4,8 @@
 // so both refuse exactly the same requests.
 //
 //   read  0x61                     the system speaker port: the start-up probe
-//   for a base b, a multiple of 8 from 0x100 to 0x3F8:
+//   for a base b, a multiple of 8 from 0x100 to 0x3F8 (the card's
+//   registers, card/registers.h):
 //   write b + 2 with 0 to 7        select an input channel
 //   write b + 1 with 0             start a conversion
 //   read  b + 0, b + 1, b + 2      result low, result high, status
@@ -27,12 +28,6 @@ constexpr TPortRange kCardPorts{0x100, 0x300};
 // What is asked of the kernel.
 constexpr TPortRange kGrantedPorts[] = {kSpeakerPort, kCardPorts};
 
-constexpr std::uint16_t kCardBaseStep = 8;
-constexpr std::uint16_t kCardResultLowOffset = 0;
-constexpr std::uint16_t kCardStartOffset = 1;    // write 0: start; read: result high
-constexpr std::uint16_t kCardChannelOffset = 2;  // write 0..7: channel; read: status
-constexpr std::uint8_t kCardLastChannel = 7;
-constexpr std::uint8_t kCardStartValue = 0;
 // What a refused read answers, as an empty ISA bus does.
 constexpr std::uint8_t kRefusedRead = 0xFF;
 

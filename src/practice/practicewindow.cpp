@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "SetupCtrls/threejumper.h"
+#include "card/inputrange.h"
 #include "portio/practicecard.h"
 #include "switchbank.h"
 #include "trimpot.h"
@@ -194,9 +195,8 @@ QWidget* TPracticeWindow::BuildTeacher() {
 }
 
 QString TPracticeWindow::ErrorsText(const TPracticeCard& card) {
-  static const char* const kRangeNames[] = {"±5 V", "±10 V", "0 to 10 V", "0 to 20 V"};
   return tr("%1: offset %2 LSB, gain %3 %")
-      .arg(QString::fromUtf8(kRangeNames[card.Range()]))
+      .arg(QString::fromUtf8(card::RangeName(card.Range())))
       .arg(card.OffsetErrorCodes(), 0, 'f', 2)
       .arg(card.GainError() * 100, 0, 'f', 3);
 }

@@ -10,6 +10,7 @@
 #include "SetupCtrls/radiopanel.h"
 #include "SetupCtrls/setupsupporter.h"
 #include "app/mainform.h"
+#include "card/inputrange.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/listbox.h"
@@ -268,7 +269,7 @@ class TestCalibration : public QObject {
     double now = 5000;
     auto card =
         std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(1));
-    for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
+    for (int ch = 0; ch < card::kChannelCount; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
     card->setNoiseAmplitude(0);
     TPortBackendScope<TSimulatedCard> ports(std::move(card));
     TMainForm form;
@@ -280,9 +281,11 @@ class TestCalibration : public QObject {
     form.SetSup->CalibTick();
     form.SetSup->StopCalib(nullptr);
     QStringList expected;
-    for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch) {
-      const int code = TSimulatedCard::IdealCode(irPlusMinus5V, kDemoInputVoltages[ch]);
-      expected << QStringLiteral("Channel %1\t%2").arg(ch).arg(FormatVolts(ADVolts(code, 0), u"."));
+    for (int ch = 0; ch < card::kChannelCount; ++ch) {
+      const int code = card::IdealCode(card::irPlusMinus5V, kDemoInputVoltages[ch]);
+      expected << QStringLiteral("Channel %1\t%2")
+                      .arg(ch)
+                      .arg(FormatVolts(card::CodeToVolts(code, card::irPlusMinus5V), u"."));
     }
     QCOMPARE(ListLines(form.CheckReadoutList), expected);
     QCOMPARE(expected[3], QStringLiteral("Channel 3\t1.250"));

@@ -43,7 +43,7 @@ long ResidentBytes() {
 }
 
 bool ListIsOneSweep(const TListBox* list, bool cardIn) {
-  if (list->Count() != TSimulatedCard::kChannels) return false;
+  if (list->Count() != card::kChannelCount) return false;
   for (int ch = 0; ch < list->Count(); ++ch) {
     const QString line = list->Line(ch);
     if (!line.startsWith(QStringLiteral("Channel %1\t").arg(ch))) return false;
@@ -61,7 +61,7 @@ class TestCalibrationDay : public QObject {
     double now = kStartOfDayMs;
     auto card =
         std::make_unique<TSimulatedCard>([&now] { return now; }, TSimulatedCard::SeededRandomSource(7));
-    for (int ch = 0; ch < TSimulatedCard::kChannels; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
+    for (int ch = 0; ch < card::kChannelCount; ++ch) card->setInputVoltage(ch, kDemoInputVoltages[ch]);
     TPortBackendScope<TPluggableCard> slot(std::move(card));
 
     long failureBoxes = 0;

@@ -19,6 +19,7 @@
 
 #include "SetupCtrls/setupsupporter.h"
 #include "app/mainform.h"
+#include "card/inputrange.h"
 #include "fuzzsupport.h"
 #include "platform/messagebox.h"
 #include "portio/portio.h"
@@ -169,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double volts = text.toDouble();
   FuzzCheck(volts >= range.lowest && volts <= range.highest, "a reading lies within the range's volts");
   const int code = int((lo >> 4) + (hi << 4)) & 0xFFFF;
-  FuzzCheck(text == FormatVolts(ADVolts(code, item), u"."), "the reading is the bytes' code in volts");
+  FuzzCheck(text == FormatVolts(card::CodeToVolts(code, card::OfferedRange(item)), u"."),
+            "the reading is the bytes' code in volts");
   return 0;
 }

@@ -7,6 +7,9 @@
 
 #include "portio/practicecard.h"
 
+using card::TInputRange;
+using enum card::TInputRange;
+
 Q_DECLARE_METATYPE(TPolarityJumper)
 Q_DECLARE_METATYPE(TSpanJumper)
 Q_DECLARE_METATYPE(TInputRange)
@@ -22,16 +25,16 @@ struct TBench {
   // One conversion of a channel as the program makes it, at the card's address.
   int Convert(int channel = 0) {
     const std::uint16_t base = card.BaseAddress();
-    card.Out(base + TSimulatedCard::kStatusRegister, std::uint8_t(channel));
-    card.Out(base + TSimulatedCard::kResultHighRegister, 0);
+    card.Out(base + card::kStatusRegister, std::uint8_t(channel));
+    card.Out(base + card::kResultHighRegister, 0);
     now += card.Converter().ConversionTime();
-    const std::uint32_t lo = card.In(base + TSimulatedCard::kResultLowRegister);
-    const std::uint32_t hi = card.In(base + TSimulatedCard::kResultHighRegister);
+    const std::uint32_t lo = card.In(base + card::kResultLowRegister);
+    const std::uint32_t hi = card.In(base + card::kResultHighRegister);
     return int((lo >> 4) + (hi << 4));
   }
   std::map<int, int> Histogram(int conversions) {
     std::map<int, int> seen;
-    for (int i = 0; i < conversions; ++i) ++seen[Convert(i % TSimulatedCard::kChannels)];
+    for (int i = 0; i < conversions; ++i) ++seen[Convert(i % card::kChannelCount)];
     return seen;
   }
   // The pots turned (off the step grid) to where the range has no error.
@@ -51,7 +54,7 @@ struct TBench {
 };
 
 double StepVolts(TInputRange range) {
-  return 1 / TSimulatedCard::CodesPerVolt(range);
+  return 1 / card::CodesPerVolt(range);
 }
 
 }  // namespace
@@ -101,7 +104,7 @@ class TestPracticeCard : public QObject {
     TBench b;
     b.SetRange(range);
     b.Null(range);
-    const double bottom = TSimulatedCard::RangeBottom(range);
+    const double bottom = card::RangeBottomVolts(range);
     // At the transition the reading flickers between the two codes, about evenly.
     b.card.setCalibratorVolts(bottom + (code + 0.5) * StepVolts(range));
     const std::map<int, int> atTransition = b.Histogram(400);
@@ -153,7 +156,7 @@ class TestPracticeCard : public QObject {
     b.card.TurnPot(TPracticeCard::rpGain, 5 * TPracticeCard::kStepsPerTurn);  // +0.67 %
     QCOMPARE(b.Histogram(400).rbegin()->first, before.rbegin()->first);
     b.card.setCalibratorVolts(4.0);
-    QVERIFY(b.Histogram(50).begin()->first >= TSimulatedCard::IdealCode(irPlusMinus5V, 4.0) + 20);
+    QVERIFY(b.Histogram(50).begin()->first >= card::IdealCode(irPlusMinus5V, 4.0) + 20);
   }
 
   void potsStepAFiftiethOfATurnAndStopAtTheEnds() {
@@ -220,7 +223,7 @@ class TestPracticeCard : public QObject {
     b.card.setCalibratorConnected(true);
     b.Null(irPlusMinus5V);
     for (const auto& [code, count] : b.Histogram(50))
-      QVERIFY(std::abs(code - TSimulatedCard::IdealCode(irPlusMinus5V, 1.0)) <= 1);
+      QVERIFY(std::abs(code - card::IdealCode(irPlusMinus5V, 1.0)) <= 1);
   }
 
   void theCardAnswersOnlyAtItsSwitchAndInItsSlot() {

@@ -9,14 +9,17 @@
 #include "portio/portbackendscope.h"
 #include "portio/simulatedcard.h"
 
+using card::TInputRange;
+using enum card::TInputRange;
+
 Q_DECLARE_METATYPE(TInputRange)
 
 namespace {
 
-constexpr std::uint16_t kBase = TSimulatedCard::kDefaultBaseAddress;
-constexpr std::uint16_t kLow = kBase + TSimulatedCard::kResultLowRegister;
-constexpr std::uint16_t kHigh = kBase + TSimulatedCard::kResultHighRegister;
-constexpr std::uint16_t kStatus = kBase + TSimulatedCard::kStatusRegister;
+constexpr std::uint16_t kBase = card::kDefaultBaseAddress;
+constexpr std::uint16_t kLow = kBase + card::kResultLowRegister;
+constexpr std::uint16_t kHigh = kBase + card::kResultHighRegister;
+constexpr std::uint16_t kStatus = kBase + card::kStatusRegister;
 // A random value in the middle of the range: no noise at any amplitude.
 constexpr std::uint32_t kQuietRandom = 0x80000000u;
 
@@ -60,11 +63,11 @@ std::unique_ptr<TSimulatedCard> TSimulatedCardTest::MakeCard() {
 
 int TSimulatedCardTest::Convert(TSimulatedCard& card, int channel, std::uint8_t* low) {
   const std::uint16_t base = card.BaseAddress();
-  card.Out(base + TSimulatedCard::kStatusRegister, std::uint8_t(channel));
-  card.Out(base + TSimulatedCard::kResultHighRegister, 0);
+  card.Out(base + card::kStatusRegister, std::uint8_t(channel));
+  card.Out(base + card::kResultHighRegister, 0);
   now_ += card.ConversionTime();
-  const std::uint32_t lo = card.In(base + TSimulatedCard::kResultLowRegister);
-  const std::uint32_t hi = card.In(base + TSimulatedCard::kResultHighRegister);
+  const std::uint32_t lo = card.In(base + card::kResultLowRegister);
+  const std::uint32_t hi = card.In(base + card::kResultHighRegister);
   if (low) *low = std::uint8_t(lo);
   return int((lo >> 4) + (hi << 4));
 }
@@ -116,7 +119,7 @@ void TSimulatedCardTest::codeFromInput() {
   card->setOffsetError(offset);
   card->setGainError(gain);
   QCOMPARE(Convert(*card, 5), code);
-  if (offset == 0.0 && gain == 1.0) QCOMPARE(TSimulatedCard::IdealCode(range, volts), code);
+  if (offset == 0.0 && gain == 1.0) QCOMPARE(card::IdealCode(range, volts), code);
 }
 
 void TSimulatedCardTest::noiseBounds_data() {
@@ -160,7 +163,7 @@ void TSimulatedCardTest::noiseIsDeterministicForASeed() {
   QCOMPARE(readings(7), first);
   QVERIFY(readings(8) != first);
   // ±1 code around the ideal one, and it does flicker.
-  const int ideal = TSimulatedCard::IdealCode(irPlusMinus5V, 1.0);
+  const int ideal = card::IdealCode(irPlusMinus5V, 1.0);
   const std::set<int> seen(first.begin(), first.end());
   QVERIFY(seen.size() > 1);
   QVERIFY(*seen.begin() >= ideal - 1 && *seen.rbegin() <= ideal + 1);
@@ -169,7 +172,7 @@ void TSimulatedCardTest::noiseIsDeterministicForASeed() {
 void TSimulatedCardTest::channelSelect_data() {
   QTest::addColumn<std::uint8_t>("written");
   QTest::addColumn<int>("channel");
-  for (int channel = 0; channel < TSimulatedCard::kChannels; ++channel)
+  for (int channel = 0; channel < card::kChannelCount; ++channel)
     QTest::addRow("channel %d", channel) << std::uint8_t(channel) << channel;
   QTest::newRow("high bits ignored") << std::uint8_t(0xFB) << 3;
 }
@@ -178,12 +181,12 @@ void TSimulatedCardTest::channelSelect() {
   QFETCH(std::uint8_t, written);
   QFETCH(int, channel);
   auto card = MakeCard();
-  for (int c = 0; c < TSimulatedCard::kChannels; ++c) card->setInputVoltage(c, -4.0 + c);
+  for (int c = 0; c < card::kChannelCount; ++c) card->setInputVoltage(c, -4.0 + c);
   card->Out(kStatus, written);
   QCOMPARE(card->SelectedChannel(), channel);
   QCOMPARE(card->In(kStatus), std::uint32_t(channel));
   std::uint8_t low = 0;
-  QCOMPARE(Convert(*card, written, &low), TSimulatedCard::IdealCode(irPlusMinus5V, -4.0 + channel));
+  QCOMPARE(Convert(*card, written, &low), card::IdealCode(irPlusMinus5V, -4.0 + channel));
   QCOMPARE(low & 0x0F, channel);
 }
 
@@ -208,10 +211,10 @@ void TSimulatedCardTest::busyBitTiming() {
   auto card = MakeCard();
   card->setConversionTime(conversionTime);
   card->Out(kStatus, 4);
-  QCOMPARE(card->In(kStatus) & TSimulatedCard::kBusyBit, 0u);
+  QCOMPARE(card->In(kStatus) & card::kBusyBit, 0u);
   card->Out(kHigh, 0);
   now_ += elapsed;
-  QCOMPARE((card->In(kStatus) & TSimulatedCard::kBusyBit) != 0, busy);
+  QCOMPARE((card->In(kStatus) & card::kBusyBit) != 0, busy);
   QCOMPARE(card->In(kStatus) & TSimulatedCard::kChannelMask, 4u);
 }
 
@@ -261,8 +264,8 @@ void TSimulatedCardTest::baseAddressMovesTheRegisters() {
   card->setInputVoltage(6, 2.5);
   card->setBaseAddress(base);
   QCOMPARE(card->BaseAddress(), base);
-  QCOMPARE(Convert(*card, 6), TSimulatedCard::IdealCode(irPlusMinus5V, 2.5));
-  QCOMPARE(card->In(base + TSimulatedCard::kStatusRegister), 6u);
+  QCOMPARE(Convert(*card, 6), card::IdealCode(irPlusMinus5V, 2.5));
+  QCOMPARE(card->In(base + card::kStatusRegister), 6u);
   QCOMPARE(card->In(base + 3), kOpenBus);
   if (base != kBase)
     for (std::uint16_t port : {kLow, kHigh, kStatus}) QCOMPARE(card->In(port), kOpenBus);
@@ -288,18 +291,18 @@ void TSimulatedCardTest::installedDemoCard() {
   QCOMPARE(card.BaseAddress(), kBase);
   QCOMPARE(card.ConversionTime(), TSimulatedCard::kDefaultConversionTimeMs);
   std::set<double> inputs;
-  for (int channel = 0; channel < TSimulatedCard::kChannels; ++channel) {
+  for (int channel = 0; channel < card::kChannelCount; ++channel) {
     inputs.insert(card.InputVoltage(channel));
     QCOMPARE(card.InputVoltage(channel), kDemoInputVoltages[std::size_t(channel)]);
   }
-  QCOMPARE(int(inputs.size()), TSimulatedCard::kChannels);
+  QCOMPARE(int(inputs.size()), card::kChannelCount);
   // A conversion on the steady clock ends by itself.
   OutPortB(kStatus, 3);
   OutPortB(kHigh, 0);
-  while (InPortB(kStatus) & TSimulatedCard::kBusyBit) {
+  while (InPortB(kStatus) & card::kBusyBit) {
   }
   const int code = int((InPortB(kLow) >> 4) + (InPortB(kHigh) << 4));
-  QVERIFY(std::abs(code - TSimulatedCard::IdealCode(irPlusMinus5V, kDemoInputVoltages[3])) <= 1);
+  QVERIFY(std::abs(code - card::IdealCode(irPlusMinus5V, kDemoInputVoltages[3])) <= 1);
   setPortBackend(nullptr);
 }
 

@@ -62,9 +62,9 @@ struct TBench {
     for (int i = 0; i < 3 && jumper->JumperState() != state; ++i)
       QTest::mouseClick(jumper, Qt::LeftButton, {}, jumper->rect().center());
   }
-  void SetCardRange(TInputRange range) {
-    const bool unipolar = range == irZeroTo10V || range == irZeroTo20V;
-    const bool tenVolt = range == irPlusMinus10V || range == irZeroTo20V;
+  void SetCardRange(card::TInputRange range) {
+    const bool unipolar = range == card::irZeroTo10V || range == card::irZeroTo20V;
+    const bool tenVolt = range == card::irPlusMinus10V || range == card::irZeroTo20V;
     SetJumper(Window->PolarityJumper, unipolar ? jsLeft : jsRight);
     SetJumper(Window->SpanJumper, tenVolt ? jsRight : jsLeft);
   }

@@ -12,7 +12,7 @@
 #include "benchfixture.h"
 #include "supporter/testmain.h"
 
-Q_DECLARE_METATYPE(TInputRange)
+Q_DECLARE_METATYPE(card::TInputRange)
 
 namespace {
 
@@ -123,15 +123,15 @@ class TestPracticeCalibration : public QObject {
  private slots:
   void followingTheInstructionsCalibratesTheCard_data() {
     QTest::addColumn<int>("rangeItem");
-    QTest::addColumn<TInputRange>("cardRange");
+    QTest::addColumn<card::TInputRange>("cardRange");
     QTest::addColumn<QList<double>>("checkVolts");
-    QTest::newRow("±5 V") << 0 << irPlusMinus5V << QList<double>{-4.9, -2.5, 0.0, 2.5, 4.9};
-    QTest::newRow("±10 V") << 1 << irPlusMinus10V << QList<double>{-9.8, -5.0, 0.0, 5.0, 9.8};
-    QTest::newRow("0 to 10 V") << 2 << irZeroTo10V << QList<double>{0.1, 2.5, 5.0, 7.5, 9.9};
+    QTest::newRow("±5 V") << 0 << card::irPlusMinus5V << QList<double>{-4.9, -2.5, 0.0, 2.5, 4.9};
+    QTest::newRow("±10 V") << 1 << card::irPlusMinus10V << QList<double>{-9.8, -5.0, 0.0, 5.0, 9.8};
+    QTest::newRow("0 to 10 V") << 2 << card::irZeroTo10V << QList<double>{0.1, 2.5, 5.0, 7.5, 9.9};
   }
   void followingTheInstructionsCalibratesTheCard() {
     QFETCH(int, rangeItem);
-    QFETCH(TInputRange, cardRange);
+    QFETCH(card::TInputRange, cardRange);
     QFETCH(QList<double>, checkVolts);
     TBench b;
     b.SetCardRange(cardRange);
@@ -155,7 +155,7 @@ class TestPracticeCalibration : public QObject {
     QTest::mouseClick(b.Form.CheckADButton, Qt::LeftButton);
     for (double volts : checkVolts) {
       b.DialCalibrator(QString::number(volts, 'f', 4));
-      const int ideal = TSimulatedCard::IdealCode(cardRange, volts);
+      const int ideal = card::IdealCode(cardRange, volts);
       for (const auto& [code, count] : Codes(b.Sweep(b.Form.CheckReadoutList, 4), rangeItem))
         QVERIFY2(std::abs(code - ideal) <= 1,
                  qPrintable(QStringLiteral("%1 V reads code %2, ideal %3").arg(volts).arg(code).arg(ideal)));
@@ -172,7 +172,7 @@ class TestPracticeCalibration : public QObject {
     QFETCH(int, programItem);
     QFETCH(bool, agrees);
     TBench b;
-    b.SetCardRange(irZeroTo10V);
+    b.SetCardRange(card::irZeroTo10V);
     b.SetProgramRange(programItem);
     b.CalibrationEntry(QStringLiteral("&Check Calibration"))->Click();
     Settle();

@@ -135,13 +135,13 @@ class TestPracticeWindow : public QObject {
 
   void theJumpersSetTheCardsRange() {
     TBench b;
-    QCOMPARE(b.Card->Range(), irPlusMinus5V);
+    QCOMPARE(b.Card->Range(), card::irPlusMinus5V);
     QTest::mouseClick(b.Window->SpanJumper, Qt::LeftButton);
-    QCOMPARE(b.Card->Range(), irPlusMinus10V);
+    QCOMPARE(b.Card->Range(), card::irPlusMinus10V);
     QTest::mouseClick(b.Window->PolarityJumper, Qt::LeftButton);
-    QCOMPARE(b.Card->Range(), irZeroTo20V);  // a pair the program never offers
+    QCOMPARE(b.Card->Range(), card::irZeroTo20V);  // a pair the program never offers
     QTest::mouseClick(b.Window->SpanJumper, Qt::LeftButton);
-    QCOMPARE(b.Card->Range(), irZeroTo10V);
+    QCOMPARE(b.Card->Range(), card::irZeroTo10V);
     QCOMPARE(b.Window->PolarityJumper->JumperState(), jsLeft);  // UNIP, the upper pair
   }
 
