@@ -9,7 +9,7 @@
 #include "settings.h"
 
 int main(int argc, char** argv) {
-  const TPortAccess access = AcquirePortAccess(PortHelperCandidates());
+  const TPortAccessResult access = AcquirePortAccess(PortHelperCandidates());
   if (access.kind == TPortAccessKind::pkNone) std::fprintf(stderr, "%s\n", NoPortAccessLine(access).c_str());
   return RunSettings(argc, argv);
 }

@@ -70,8 +70,8 @@ std::vector<std::string> PortHelperCandidates() {
   return candidates;
 }
 
-TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates) {
-  TPortAccess access;
+TPortAccessResult AcquirePortAccess(const std::vector<std::string>& helperCandidates) {
+  TPortAccessResult access;
   if (RequestGrantedPorts()) {
     setPortBackend(MakeHardwareBackend());
     MustHold(DropPrivileges());
@@ -119,7 +119,7 @@ TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates) 
   return access;
 }
 
-std::string NoPortAccessLine(const TPortAccess& access) {
+std::string NoPortAccessLine(const TPortAccessResult& access) {
   const std::string helper = Joined(access.helpers);
   const std::string error =
       access.error ? std::string(std::strerror(access.error)) : std::string("no reason given");

@@ -29,7 +29,8 @@ enum class TNoAccessCause : std::uint8_t {
   ncHelperFailed,          // it could not be started or did not answer
 };
 
-struct TPortAccess {
+// How the program came to its ports, or why it has none.
+struct TPortAccessResult {
   TPortAccessKind kind = TPortAccessKind::pkNone;
   TNoAccessCause cause = TNoAccessCause::ncNone;
   // The helper tried; when none was found, the places looked in.
@@ -44,8 +45,8 @@ std::vector<std::string> PortHelperCandidates();
 
 // Settles the process's port access as described above and installs the
 // backend. Exits the process when its privileges cannot be given up.
-TPortAccess AcquirePortAccess(const std::vector<std::string>& helperCandidates);
+TPortAccessResult AcquirePortAccess(const std::vector<std::string>& helperCandidates);
 
 // "px407-setup: no port access: <cause in plain words>; to try the program
 // without a card run px407-demo" (no line end).
-std::string NoPortAccessLine(const TPortAccess& access);
+std::string NoPortAccessLine(const TPortAccessResult& access);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-std::string ToString(const TPortAccess& access) {
+std::string ToString(const TRecordedAccess& access) {
   char text[48];
-  if (access.kind == TPortAccess::paRead)
+  if (access.kind == TRecordedAccess::paRead)
     std::snprintf(text, sizeof text, "in 0x%03X -> 0x%02X", unsigned(access.port), unsigned(access.value));
   else
     std::snprintf(text, sizeof text, "out 0x%03X <- 0x%02X", unsigned(access.port), unsigned(access.value));
@@ -36,7 +36,7 @@ void TRecordingBackend::Out(std::uint16_t port, std::uint8_t value) {
   Record(PortWrite(port, value));
 }
 
-void TRecordingBackend::Record(const TPortAccess& access) {
+void TRecordingBackend::Record(const TRecordedAccess& access) {
   accesses_.push_back(access);
   if (OnAccess) OnAccess(access);
 }

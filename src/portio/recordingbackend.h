@@ -15,23 +15,24 @@
 
 #include "portio.h"
 
-struct TPortAccess {
+// One read or write as the backend saw it.
+struct TRecordedAccess {
   enum TKind : std::uint8_t { paRead, paWrite };
   TKind kind;
   std::uint16_t port;
   std::uint32_t value;  // the value answered, or the byte written
-  friend bool operator==(const TPortAccess&, const TPortAccess&) = default;
+  friend bool operator==(const TRecordedAccess&, const TRecordedAccess&) = default;
 };
 
-inline TPortAccess PortRead(std::uint16_t port, std::uint32_t value) {
-  return {TPortAccess::paRead, port, value};
+inline TRecordedAccess PortRead(std::uint16_t port, std::uint32_t value) {
+  return {TRecordedAccess::paRead, port, value};
 }
-inline TPortAccess PortWrite(std::uint16_t port, std::uint8_t value) {
-  return {TPortAccess::paWrite, port, value};
+inline TRecordedAccess PortWrite(std::uint16_t port, std::uint8_t value) {
+  return {TRecordedAccess::paWrite, port, value};
 }
 
 // "in 0x202 -> 0x80" or "out 0x201 <- 0x00", for test failure messages.
-std::string ToString(const TPortAccess& access);
+std::string ToString(const TRecordedAccess& access);
 
 class TRecordingBackend : public TPortBackend {
  public:
@@ -42,21 +43,21 @@ class TRecordingBackend : public TPortBackend {
   std::uint32_t DefaultValue() const { return defaultValue_; }
   void setDefaultValue(std::uint32_t value) { defaultValue_ = value; }
 
-  const std::vector<TPortAccess>& Accesses() const { return accesses_; }
+  const std::vector<TRecordedAccess>& Accesses() const { return accesses_; }
   void ClearAccesses() { accesses_.clear(); }
 
   // Called after each access has been recorded (a test can advance its clock
   // on every status read, say); may be empty.
-  std::function<void(const TPortAccess&)> OnAccess;
+  std::function<void(const TRecordedAccess&)> OnAccess;
 
   std::uint32_t In(std::uint16_t port) override;
   void Out(std::uint16_t port, std::uint8_t value) override;
 
  private:
-  void Record(const TPortAccess& access);
+  void Record(const TRecordedAccess& access);
 
   std::map<std::uint16_t, std::deque<std::uint32_t>> scripts_;
   std::map<std::uint16_t, std::uint32_t> steady_;
   std::uint32_t defaultValue_ = 0xFF;
-  std::vector<TPortAccess> accesses_;
+  std::vector<TRecordedAccess> accesses_;
 };

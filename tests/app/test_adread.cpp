@@ -35,15 +35,15 @@ struct TSteppingClock {
 struct TPorts : TPortBackendScope<TRecordingBackend> {
   int StatusReads() const {
     int reads = 0;
-    for (const TPortAccess& a : Backend().Accesses())
-      if (a.kind == TPortAccess::paRead && a.port == kStatus) ++reads;
+    for (const TRecordedAccess& a : Backend().Accesses())
+      if (a.kind == TRecordedAccess::paRead && a.port == kStatus) ++reads;
     return reads;
   }
 };
 
-QString Describe(const std::vector<TPortAccess>& accesses) {
+QString Describe(const std::vector<TRecordedAccess>& accesses) {
   QStringList lines;
-  for (const TPortAccess& a : accesses) lines << QString::fromStdString(ToString(a));
+  for (const TRecordedAccess& a : accesses) lines << QString::fromStdString(ToString(a));
   return lines.join(QStringLiteral("; "));
 }
 
@@ -60,7 +60,7 @@ class TestADRead : public QObject {
     TSteppingClock clock{1000, 0.25};
     const std::optional<int> code = ReadADCode(kBase, 5, clock.Clock());
     QCOMPARE(code, std::optional<int>(0x4E9));
-    const std::vector<TPortAccess> expected = {
+    const std::vector<TRecordedAccess> expected = {
         PortWrite(kStatus, 5), PortWrite(kHigh, 0),   PortRead(kStatus, 0x05),
         PortRead(kLow, 0x90),  PortRead(kHigh, 0x4E),
     };
@@ -112,8 +112,8 @@ class TestADRead : public QObject {
     QFETCH(int, statusReads);
     TPorts ports;
     ports->setSteadyValue(kStatus, 0x80);
-    ports->OnAccess = [&ports](const TPortAccess& a) {
-      if (a.kind == TPortAccess::paRead && a.port == kStatus && ports.StatusReads() == 1000)
+    ports->OnAccess = [&ports](const TRecordedAccess& a) {
+      if (a.kind == TRecordedAccess::paRead && a.port == kStatus && ports.StatusReads() == 1000)
         ports->setSteadyValue(kStatus, 0x00);
     };
     TSteppingClock clock{start, step};

@@ -176,9 +176,9 @@ class TestCalibration : public QObject {
     bool bad = true;
     f.Read(6, bad);
     QVERIFY(!bad);
-    const std::vector<TPortAccess> expected = {PortWrite(0x202, 6), PortWrite(0x201, 0),
-                                               PortRead(0x202, 0x00), PortRead(0x200, 0xC0),
-                                               PortRead(0x201, 0xAB)};
+    const std::vector<TRecordedAccess> expected = {PortWrite(0x202, 6), PortWrite(0x201, 0),
+                                                   PortRead(0x202, 0x00), PortRead(0x200, 0xC0),
+                                                   PortRead(0x201, 0xAB)};
     QCOMPARE(f.ports->Accesses(), expected);
 
     // A new address reaches the readings at the next entry.

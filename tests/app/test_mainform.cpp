@@ -65,7 +65,7 @@ class TestMainForm : public QObject {
     TMessageBoxResponderScope answer([&](const TMessageBoxRequest&) { return ++boxes, mb::IDOK; });
     TMainForm form;
     QCOMPARE(boxes, 0);
-    QCOMPARE(port->Accesses(), std::vector<TPortAccess>{PortRead(0x61, 0x20)});
+    QCOMPARE(port->Accesses(), std::vector<TRecordedAccess>{PortRead(0x61, 0x20)});
   }
 
   void onlyAll16BitsOfTheNoDriverValueWarn_data() {

@@ -5,6 +5,6 @@
 
 #include "portio/recordingbackend.h"
 
-inline char* toString(const TPortAccess& access) {
+inline char* toString(const TRecordedAccess& access) {
   return qstrdup(ToString(access).c_str());
 }

@@ -8,7 +8,7 @@
 #include "portio/hardwarebackend.h"
 #include "portio/recordingbackend.h"
 
-using TAccesses = std::vector<TPortAccess>;
+using TAccesses = std::vector<TRecordedAccess>;
 
 class THardwareBackendTest : public QObject {
   Q_OBJECT

@@ -6,7 +6,7 @@
 #include "portio/portbackendscope.h"
 #include "portio/recordingbackend.h"
 
-using TAccesses = std::vector<TPortAccess>;
+using TAccesses = std::vector<TRecordedAccess>;
 
 class TPortDispatchTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include "portio/portbackendscope.h"
 #include "portio/recordingbackend.h"
 
-using TAccesses = std::vector<TPortAccess>;
+using TAccesses = std::vector<TRecordedAccess>;
 Q_DECLARE_METATYPE(TAccesses)
 
 class TRecordingBackendTest : public QObject {
@@ -46,10 +46,10 @@ void TRecordingBackendTest::recordsEveryAccessInOrder_data() {
 void TRecordingBackendTest::recordsEveryAccessInOrder() {
   QFETCH(TAccesses, expected);
   TPortBackendScope<TRecordingBackend> ports;
-  for (const TPortAccess& a : expected)
-    if (a.kind == TPortAccess::paRead) ports->ScriptReads(a.port, {a.value});
-  for (const TPortAccess& a : expected) {
-    if (a.kind == TPortAccess::paRead)
+  for (const TRecordedAccess& a : expected)
+    if (a.kind == TRecordedAccess::paRead) ports->ScriptReads(a.port, {a.value});
+  for (const TRecordedAccess& a : expected) {
+    if (a.kind == TRecordedAccess::paRead)
       QCOMPARE(InPortB(a.port), a.value);
     else
       OutPortB(a.port, a.value);
@@ -63,7 +63,7 @@ void TRecordingBackendTest::onAccessSeesEachRecordedAccess() {
   TRecordingBackend ports;
   TAccesses seen;
   std::size_t recordedWhenSeen = 0;
-  ports.OnAccess = [&](const TPortAccess& a) {
+  ports.OnAccess = [&](const TRecordedAccess& a) {
     seen.push_back(a);
     recordedWhenSeen = ports.Accesses().size();
   };

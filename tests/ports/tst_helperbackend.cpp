@@ -10,7 +10,7 @@
 #include "portio/portaccesstostring.h"
 #include "portio/portbackendscope.h"
 
-using TAccesses = std::vector<TPortAccess>;
+using TAccesses = std::vector<TRecordedAccess>;
 
 class THelperBackendTest : public QObject {
   Q_OBJECT

@@ -43,7 +43,7 @@ struct TChildAccess {
 bool AcquireInChild(const std::vector<std::string>& candidates, TChildAccess& result) {
   return ReportFromChild(
       [&] {
-        const TPortAccess access = AcquirePortAccess(candidates);
+        const TPortAccessResult access = AcquirePortAccess(candidates);
         const TChildAccess report{access.kind, access.cause, InPortB(0x61),
                                   prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1};
         setPortBackend(nullptr);  // ends a helper, if one was started
@@ -196,7 +196,7 @@ void TPortAccessTest::causeLine() {
   QFETCH(TNoAccessCause, cause);
   QFETCH(int, error);
   QFETCH(QString, names);
-  TPortAccess access;
+  TPortAccessResult access;
   access.cause = cause;
   access.error = error;
   access.helpers = cause == TNoAccessCause::ncHelperNotInstalled

@@ -80,7 +80,7 @@ void TPortPatternTest::gateReachesOnlyAllowedAndCounts() {
   QVERIFY(gate.Out(0x302, 5));
   QVERIFY(!gate.Out(0x300, 5));
   gate.RefuseMalformed();
-  QCOMPARE(ports.Accesses(), (std::vector<TPortAccess>{PortRead(0x61, 0x3C), PortWrite(0x302, 5)}));
+  QCOMPARE(ports.Accesses(), (std::vector<TRecordedAccess>{PortRead(0x61, 0x3C), PortWrite(0x302, 5)}));
   QCOMPARE(gate.Refused(), std::uint64_t(3));
 }
 

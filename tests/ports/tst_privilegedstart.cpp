@@ -150,7 +150,7 @@ bool StartInChild(const std::string& helper, bool throughSudo, TStartReport& rep
           _exit(2);
         }
         TStartReport r{};
-        const TPortAccess access = AcquirePortAccess({helper});
+        const TPortAccessResult access = AcquirePortAccess({helper});
         r.kind = access.kind;
         r.cause = access.cause;
         r.error = access.error;
