@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "SetupCtrls/boardhighlight.h"
 #include "platform/tcolor.h"
 #include "platform/windowgeometry.h"
 
@@ -93,6 +94,10 @@ void TBoardImage::setCenterOnForm(bool v) {
   if (centerOnForm_ == v) return;
   centerOnForm_ = v;
   update();
+}
+
+TBoardHighlight* TBoardImage::First() const {
+  return first_;
 }
 
 void TBoardImage::setFirst(TBoardHighlight* v) {
@@ -212,3 +217,7 @@ void TBoardImage::mouseDoubleClickEvent(QMouseEvent* event) {
   QWidget::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
 }
+
+// The First property's type is only declared in the header; its meta-object
+// code needs the whole class.
+#include "moc_boardimage.cpp"

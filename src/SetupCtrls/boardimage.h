@@ -12,13 +12,13 @@
 #include <QSize>
 #include <QWidget>
 
-#include "SetupCtrls/boardhighlight.h"
 #include "platform/events.h"
 #include "platform/menu.h"
 #include "platform/picture.h"
 #include "platform/usermessage.h"
 
 class QPainter;
+class TBoardHighlight;
 
 // Sent to a board image: open and pin the popup of its First highlight.
 constexpr int WM_OPENFIRSTPOPUP = WM_USER + 0xA2;
@@ -58,7 +58,7 @@ class TBoardImage : public QWidget {
   void setAutoSize(bool v);
   bool CenterOnForm() const { return centerOnForm_; }
   void setCenterOnForm(bool v);
-  TBoardHighlight* First() const { return first_; }
+  TBoardHighlight* First() const;
   void setFirst(TBoardHighlight* v);
   TMainMenu* Menu() const { return menu_; }
   void setMenu(TMainMenu* v);

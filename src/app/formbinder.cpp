@@ -150,14 +150,6 @@ void TFormBinder::BindEvents(QObject* element) {
   }
 }
 
-QList<TFormBinding> TFormBinder::Bindings() const {
-  QList<TFormBinding> bindings;
-  for (QObject* element : Elements())
-    for (const QString& event : DynamicNames(element))
-      if (event.startsWith(kEventPrefix)) bindings.append({element, event, Text(element, event)});
-  return bindings;
-}
-
 // A combo box changes when the user picks an item or edits its text, never
 // when a handler selects an item; a check box's click comes also from code.
 bool TFormBinder::BindEvent(QObject* element, const QString& event, const TNotifyEvent& handler) {

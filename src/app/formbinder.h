@@ -27,12 +27,6 @@ class EFormError : public std::logic_error {
 
 using THandlerTable = std::map<QString, TNotifyEvent>;
 
-struct TFormBinding {
-  QObject* Element = nullptr;
-  QString Event;
-  QString Handler;
-};
-
 class TFormBinder {
  public:
   // `root` holds every element of the description; `handlers` are the main
@@ -42,9 +36,8 @@ class TFormBinder {
   // Applies everything; throws EFormError on a broken description.
   void Apply();
 
-  // The event bindings the description asks for, in creation order.
-  QList<TFormBinding> Bindings() const;
-  // Those whose handler the main window does not have; they stay unbound.
+  // The handlers named by the description that the main window does not
+  // have; their events stay unbound.
   QStringList Unbound() const { return unbound_; }
 
   // Gives `element` the handler for its event `event`; false for an event
