@@ -139,6 +139,22 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 [[ -n $launchable && -f $tmp/root/usr/share/applications/$launchable ]] ||
   fail "the metadata launches '$launchable', which the package lacks"
 
+echo "== licence"
+# One licence everywhere: the tree's LICENSE, the package's copyright file
+# (Debian's short name) and the metadata (its SPDX name).
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+copyright=$tmp/root/usr/share/doc/px407-setup/copyright
+debian_license=$(awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print $2; exit }' "$copyright")
+spdx_license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+echo "copyright: $debian_license; metadata: $spdx_license"
+[[ $debian_license == GPL-3+ ]] || fail "the copyright file gives the program the licence '$debian_license'"
+[[ $spdx_license == GPL-3.0-or-later ]] || fail "the metadata gives the program the licence '$spdx_license'"
+grep -qxF ' On Debian systems, the complete text of the GNU General Public' "$copyright" ||
+  fail "the copyright file does not point to the licence's text in /usr/share/common-licenses"
+if [[ -f /usr/share/common-licenses/GPL-3 ]]; then
+  cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
+fi
+
 echo "== icons"
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
 for size in 48 256; do
