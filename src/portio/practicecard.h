@@ -43,8 +43,8 @@ class TPracticeCard : public TPortBackend {
     rpBipolarOffset = card::cpBipolarOffsetPot,
     rpUnipolarOffset = card::cpUnipolarOffsetPot
   };
-  static constexpr int kFirstPot = 1;
-  static constexpr int kLastPot = 3;
+  static constexpr int kFirstPot = rpGain;
+  static constexpr int kLastPot = rpUnipolarOffset;
 
   static constexpr double kPotTurns = 15.0;
   static constexpr double kPotMidTurns = kPotTurns / 2;
