@@ -35,6 +35,9 @@ set_tests_properties(test_app_e2e_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT
 px_add_test(test_app_scaling SOURCES app/test_scaling.cpp LIBS px407app)
 set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 
+# The tables of options and jumper positions, without a window.
+px_add_test(test_app_optiontables SOURCES app/test_optiontables.cpp LIBS px407app)
+
 # The option panels driven as a user does, on the whole main window.
 add_library(options_fixture STATIC app/optionsfixture.cpp app/optionsfixture.h app/steps.h)
 target_include_directories(options_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/app)

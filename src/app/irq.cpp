@@ -8,9 +8,12 @@
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
 #include "app/mainform.h"
+#include "app/optionjumpers.h"
 #include "platform/tag.h"
 
 namespace {
+
+using namespace options;
 
 // Items of IRQBox: "None", then "IRQ2" to "IRQ7".
 constexpr int kNoChannel = 0;
@@ -18,7 +21,6 @@ constexpr int kFirstChannel = 1;
 constexpr int kFirstIRQ = 2;
 // Items of IRQSBox.
 constexpr int kNoSource = 0;
-constexpr int kExternalSource = 1;
 constexpr int kConversionSource = 2;
 
 // The channel jumpers stand upright under the labels "2" to "7".
@@ -58,9 +60,12 @@ void TMainForm::IRQPanelEnter(QObject*) {
 }
 
 void TMainForm::IRQBoxChange(QObject*) {
-  const int i = IRQBox->currentIndex();
   // "None", or text that names no channel, opens every channel jumper.
-  IRQPanel->SelectJumper(i >= kFirstChannel && i <= kIRQChannels ? IRQJumpers[i] : nullptr);
+  const TOptionRow* row = RowOfItem(kIRQChannel, IRQBox->currentIndex());
+  TTwoJumper* closed = nullptr;
+  for (int k = kFirstChannel; k <= kIRQChannels; ++k)
+    if (row->positions[k - kFirstChannel] == kPinsClosed) closed = IRQJumpers[k];
+  IRQPanel->SelectJumper(closed);
   if (OneSideIsNone(IRQBox, IRQSBox)) {
     IRQSBox->setCurrentIndex(IRQBox->currentIndex() != kNoChannel ? kConversionSource : kNoSource);
     IRQSBoxChange(IRQSBox);
@@ -68,25 +73,15 @@ void TMainForm::IRQBoxChange(QObject*) {
 }
 
 void TMainForm::IRQJumperClick(QObject* Sender) {
-  const auto* jumper = qobject_cast<const TTwoJumper*>(Sender);
-  IRQBox->setCurrentIndex(jumper && jumper->Closed() ? Tag(Sender) : kNoChannel);
+  std::array<TPosition, kIRQChannels> drawing{};
+  for (int k = kFirstChannel; k <= kIRQChannels; ++k) drawing[k - kFirstChannel] = PositionOf(IRQJumpers[k]);
+  IRQBox->setCurrentIndex(RowOfDrawing(kIRQChannel, drawing, Tag(Sender) - kFirstChannel).item);
   IRQBoxChange(IRQBox);
 }
 
 void TMainForm::IRQSBoxChange(QObject*) {
-  switch (IRQSBox->currentIndex()) {
-    case kNoSource:
-      IRQSJumper->setJumperState(jsOpen);
-      break;
-    case kExternalSource:
-      IRQSJumper->setJumperState(jsRight);
-      break;
-    case kConversionSource:
-      IRQSJumper->setJumperState(jsLeft);
-      break;
-    default:  // typed text that names no source leaves the jumper
-      break;
-  }
+  // Text that names no source leaves the jumper.
+  ShowItem(kIRQSource, IRQSBox->currentIndex(), IRQSJumper);
   if (OneSideIsNone(IRQBox, IRQSBox)) {
     IRQBox->setCurrentIndex(IRQSBox->currentIndex() != kNoSource ? kFirstChannel : kNoChannel);
     IRQBoxChange(IRQBox);
@@ -94,16 +89,6 @@ void TMainForm::IRQSBoxChange(QObject*) {
 }
 
 void TMainForm::IRQSJumperClick(QObject*) {
-  switch (IRQSJumper->JumperState()) {
-    case jsOpen:
-      IRQSBox->setCurrentIndex(kNoSource);
-      break;
-    case jsLeft:
-      IRQSBox->setCurrentIndex(kConversionSource);
-      break;
-    case jsRight:
-      IRQSBox->setCurrentIndex(kExternalSource);
-      break;
-  }
+  IRQSBox->setCurrentIndex(ItemShown(kIRQSource, 0, IRQSJumper));
   IRQSBoxChange(IRQSBox);
 }

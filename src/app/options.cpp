@@ -1,7 +1,7 @@
 // The single-drawing options of the main window: A/D range, hardware
 // trigger, automatic conversion start, timer clock and base address. Each
 // choice shows as the jumper positions that realise it, and a click on a
-// jumper shows as the choice it means.
+// jumper shows as the choice it means, as the option tables say.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,21 +13,18 @@
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
 #include "app/mainform.h"
+#include "app/optionjumpers.h"
 #include "platform/tcolor.h"
 
 namespace {
 
-// Items of ADBox.
-constexpr int kBipolar5 = 0;
-constexpr int kBipolar10 = 1;
-constexpr int kUnipolar10 = 2;
-// Items of TriggerBox.
-constexpr int kReadWriteOnly = 0;
-constexpr int kTimer = 1;
-constexpr int kExternal = 2;
-// Items of AutoBox.
-constexpr int kWriteInitiated = 0;
-constexpr int kReadWriteInitiated = 1;
+using namespace options;
+
+// What an entry selects.
+constexpr int kFirstItem = 0;
+// The A/D range's jumpers in its table: ADPJumper, then ADMJumper.
+constexpr int kPolarityJumper = 0;
+constexpr int kSpanJumper = 1;
 
 // Blanks and control characters off both ends, the letters a to z in upper
 // case: the form in which a typed address is compared with the switch's.
@@ -51,89 +48,60 @@ void setEditColor(QLineEdit* edit, TColor color) {
 
 // A/D range: the polarity jumper (ADPJumper: UNIP on the left pair, BIP on
 // the right) and the range jumper (ADMJumper: 5V left, 10V right). UNIP
-// with 10V is no range of the card, so neither click leaves that pair.
+// with 10V is no range of the card: a click that would leave that pair
+// moves the other jumper too.
 
 void TMainForm::ADPanelEnter(QObject*) {
-  ADBox->setCurrentIndex(kBipolar5);
+  ADBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::ADBoxChange(QObject*) {
-  const int i = ADBox->currentIndex();
-  ADPJumper->setJumperState(i == kUnipolar10 ? jsLeft : jsRight);
-  ADMJumper->setJumperState(i == kBipolar10 ? jsRight : jsLeft);
+  ShowItem(kADRange, ADBox->currentIndex(), ADPJumper, ADMJumper);
   // The calibration texts follow the range; with no item selected this
   // selects the first, which the jumpers already show.
   BuildCalibInstructions();
 }
 
 void TMainForm::ADPJumperClick(QObject*) {
-  if (ADPJumper->JumperState() == jsLeft) {
-    ADBox->setCurrentIndex(kUnipolar10);
-    ADMJumper->setJumperState(jsLeft);
-  } else {
-    ADBox->setCurrentIndex(ADMJumper->JumperState() == jsRight ? kBipolar10 : kBipolar5);
-  }
+  const int item = ItemShown(kADRange, kPolarityJumper, ADPJumper, ADMJumper);
+  ADBox->setCurrentIndex(item);
+  ShowItem(kADRange, item, ADPJumper, ADMJumper);
 }
 
 void TMainForm::ADMJumperClick(QObject*) {
-  if (ADMJumper->JumperState() == jsRight) {
-    ADBox->setCurrentIndex(kBipolar10);
-    ADPJumper->setJumperState(jsRight);
-  } else {
-    ADBox->setCurrentIndex(ADPJumper->JumperState() == jsLeft ? kUnipolar10 : kBipolar5);
-  }
+  const int item = ItemShown(kADRange, kSpanJumper, ADPJumper, ADMJumper);
+  ADBox->setCurrentIndex(item);
+  ShowItem(kADRange, item, ADPJumper, ADMJumper);
 }
 
 // Hardware trigger: open for read/write only, TMR on the right pair, EXT on
 // the left.
 
 void TMainForm::TriggerPanelEnter(QObject*) {
-  TriggerBox->setCurrentIndex(kReadWriteOnly);
+  TriggerBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::TriggerBoxChange(QObject*) {
-  switch (TriggerBox->currentIndex()) {
-    case kReadWriteOnly:
-      TriggerJumper->setJumperState(jsOpen);
-      break;
-    case kTimer:
-      TriggerJumper->setJumperState(jsRight);
-      break;
-    case kExternal:
-      TriggerJumper->setJumperState(jsLeft);
-      break;
-    default:  // typed text that names no trigger leaves the jumper
-      break;
-  }
+  ShowItem(kTrigger, TriggerBox->currentIndex(), TriggerJumper);
 }
 
 void TMainForm::TriggerJumperClick(QObject*) {
-  switch (TriggerJumper->JumperState()) {
-    case jsOpen:
-      TriggerBox->setCurrentIndex(kReadWriteOnly);
-      break;
-    case jsLeft:
-      TriggerBox->setCurrentIndex(kExternal);
-      break;
-    case jsRight:
-      TriggerBox->setCurrentIndex(kTimer);
-      break;
-  }
+  TriggerBox->setCurrentIndex(ItemShown(kTrigger, 0, TriggerJumper));
 }
 
 // Automatic conversion start: the AUTO jumper installed means a read starts
 // a conversion too.
 
 void TMainForm::AutoPanelEnter(QObject*) {
-  AutoBox->setCurrentIndex(kWriteInitiated);
+  AutoBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::AutoBoxChange(QObject*) {
-  AutoJumper->setClosed(AutoBox->currentIndex() != kWriteInitiated);
+  ShowItem(kAutoStart, AutoBox->currentIndex(), AutoJumper);
 }
 
 void TMainForm::AutoJumperClick(QObject*) {
-  AutoBox->setCurrentIndex(AutoJumper->Closed() ? kReadWriteInitiated : kWriteInitiated);
+  AutoBox->setCurrentIndex(ItemShown(kAutoStart, 0, AutoJumper));
 }
 
 // Timer clock: the CLK0 jumper installed clocks counter 0 from counter 1.
@@ -141,11 +109,11 @@ void TMainForm::AutoJumperClick(QObject*) {
 // as it is already.
 
 void TMainForm::ClockCheckChange(QObject*) {
-  ClockJumper->setClosed(ClockCheck->isChecked());
+  ShowItem(kTimerClock, ClockCheck->isChecked() ? kClockTicked : kClockClear, ClockJumper);
 }
 
 void TMainForm::ClockJumperClick(QObject*) {
-  ClockCheck->setChecked(ClockJumper->Closed());
+  ClockCheck->setChecked(ItemShown(kTimerClock, 0, ClockJumper) == kClockTicked);
 }
 
 // Base address: the switch keeps what it can show of the typed text; the
