@@ -40,7 +40,7 @@ TSpeedButton* MakeDirectionButton(QWidget* panel, const QString& caption, int li
 void TMainForm::DIOPanelEnter(QObject*) {
   // The panel holds no control that takes the focus, so it is entered once;
   // should the focus come back, the lines keep the elements they have.
-  if (DIOJumpers[0]) return;
+  if (!FirstEntry(DIOPanel)) return;
   for (int k = 0; k < kDigitalLines; ++k) {
     auto* jumper = new TTwoJumper(DIOPanel);
     jumper->setOrientation(otUp);

@@ -39,21 +39,18 @@ bool OneSideIsNone(const QComboBox* channel, const QComboBox* source) {
 }  // namespace
 
 void TMainForm::IRQPanelEnter(QObject*) {
-  // The first entry builds the channel jumpers; a later one opens them all
-  // again, which is how a fresh set would show.
-  if (!IRQJumpers[kFirstChannel]) {
-    for (int k = kFirstChannel; k <= kIRQChannels; ++k) {
-      auto* jumper = new TTwoJumper(IRQPanel);
-      setTag(jumper, k);
-      jumper->setOrientation(otRight);
-      jumper->setGeometry(kChannelPitch * k + kChannelOffset, kChannelTop, kChannelWidth, kChannelHeight);
-      jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(k - kFirstChannel + kFirstIRQ));
-      jumper->OnClick = TNotifyEvent::Bind(this, &TMainForm::IRQJumperClick);
-      jumper->show();
-      IRQJumpers[k] = jumper;
-    }
-  } else {
-    for (int k = kFirstChannel; k <= kIRQChannels; ++k) IRQJumpers[k]->setClosed(false);
+  // The first entry builds the channel jumpers and shows "None" on both
+  // sides; a later one finds boxes and jumpers as the user left them.
+  if (!FirstEntry(IRQPanel)) return;
+  for (int k = kFirstChannel; k <= kIRQChannels; ++k) {
+    auto* jumper = new TTwoJumper(IRQPanel);
+    setTag(jumper, k);
+    jumper->setOrientation(otRight);
+    jumper->setGeometry(kChannelPitch * k + kChannelOffset, kChannelTop, kChannelWidth, kChannelHeight);
+    jumper->setAccessibleName(QStringLiteral("IRQ %1").arg(k - kFirstChannel + kFirstIRQ));
+    jumper->OnClick = TNotifyEvent::Bind(this, &TMainForm::IRQJumperClick);
+    jumper->show();
+    IRQJumpers[k] = jumper;
   }
   IRQBox->setCurrentIndex(kNoChannel);
   IRQSBox->setCurrentIndex(kNoSource);

@@ -137,6 +137,12 @@ void TMainForm::BindDescription() {
   unboundHandlers_ = binder.Unbound();
 }
 
+bool TMainForm::FirstEntry(const QObject* panel) {
+  if (enteredPanels_.contains(panel)) return false;
+  enteredPanels_.insert(panel);
+  return true;
+}
+
 void TMainForm::FormCreate(QObject*) {
   // The port-I/O layer answers 0xAA55 for every read when it has no access
   // to the ports; a real byte read has its upper byte 0 and never matches.

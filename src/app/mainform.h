@@ -4,6 +4,7 @@
 // option panels and their controls; the menu and the supporter are its own.
 #include <QLocale>
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 #include <cstdint>
 
@@ -110,6 +111,9 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   bool event(QEvent* event) override;
 
  private:
+  // True at the first entry of `panel` only: the entry handlers build and
+  // preselect once, and a later entry finds the panel as the user left it.
+  bool FirstEntry(const QObject* panel);
   void BuildMenu();
   void BuildSupporter();
   void BindDescription();
@@ -118,4 +122,5 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   QString decimalSeparator_ = QLocale().decimalPoint();
   QWidget* client_ = nullptr;
   QStringList unboundHandlers_;
+  QSet<const QObject*> enteredPanels_;
 };

@@ -20,7 +20,7 @@ namespace {
 
 using namespace options;
 
-// What an entry selects.
+// What an entry selects the first time.
 constexpr int kFirstItem = 0;
 // The A/D range's jumpers in its table: ADPJumper, then ADMJumper.
 constexpr int kPolarityJumper = 0;
@@ -46,13 +46,16 @@ void setEditColor(QLineEdit* edit, TColor color) {
 
 }  // namespace
 
+// Each option's box shows its first item from the panel's first entry on;
+// a later entry finds the panel as the user left it.
+
 // A/D range: the polarity jumper (ADPJumper: UNIP on the left pair, BIP on
 // the right) and the range jumper (ADMJumper: 5V left, 10V right). UNIP
 // with 10V is no range of the card: a click that would leave that pair
 // moves the other jumper too.
 
 void TMainForm::ADPanelEnter(QObject*) {
-  ADBox->setCurrentIndex(kFirstItem);
+  if (FirstEntry(ADPanel)) ADBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::ADBoxChange(QObject*) {
@@ -78,7 +81,7 @@ void TMainForm::ADMJumperClick(QObject*) {
 // the left.
 
 void TMainForm::TriggerPanelEnter(QObject*) {
-  TriggerBox->setCurrentIndex(kFirstItem);
+  if (FirstEntry(TriggerPanel)) TriggerBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::TriggerBoxChange(QObject*) {
@@ -93,7 +96,7 @@ void TMainForm::TriggerJumperClick(QObject*) {
 // a conversion too.
 
 void TMainForm::AutoPanelEnter(QObject*) {
-  AutoBox->setCurrentIndex(kFirstItem);
+  if (FirstEntry(AutoPanel)) AutoBox->setCurrentIndex(kFirstItem);
 }
 
 void TMainForm::AutoBoxChange(QObject*) {

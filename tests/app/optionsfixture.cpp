@@ -36,6 +36,15 @@ void SelectAll(QWidget* edit) {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
 }
 
+// Makes `window` the active window, as a click on it makes the window
+// system do.
+bool Activate(QWidget* window) {
+  window->activateWindow();
+  if (QTest::qWaitForWindowActive(window)) return true;
+  QTest::qFail("the window does not become active", __FILE__, __LINE__);
+  return false;
+}
+
 }  // namespace
 
 void Settle() {
@@ -49,6 +58,7 @@ TOptionsFixture::TOptionsFixture() {
   Form->show();
   QVERIFY(QTest::qWaitForWindowExposed(Form));
   Settle();
+  Record();
 }
 
 TOptionsFixture::~TOptionsFixture() {
@@ -88,6 +98,14 @@ void TOptionsFixture::Record() {
     recorded_.append(b);
     b->OnClick = [handler = b->OnClick, note](QObject* s) {
       note(s);
+      if (handler) handler(s);
+    };
+  }
+  for (TRadioPanel* panel : Form->findChildren<TRadioPanel*>()) {
+    if (recorded_.contains(panel)) continue;
+    recorded_.append(panel);
+    panel->OnEnter = [handler = panel->OnEnter, this](QObject* s) {
+      ++entries_[s];
       if (handler) handler(s);
     };
   }
@@ -150,11 +168,7 @@ QStringList TOptionsFixture::Do(const QString& action) {
   } else if (verb == QLatin1String("reenter")) {
     auto* panel = qobject_cast<TRadioPanel*>(element);
     QWidget* popup = panel->window();
-    popup->activateWindow();  // as a click on it makes the window system do
-    if (!QTest::qWaitForWindowActive(popup)) {
-      QTest::qFail("the popup does not become active", __FILE__, __LINE__);
-      return {};
-    }
+    if (!Activate(popup)) return {};
     auto* memo = popup->findChild<QPlainTextEdit*>(QStringLiteral("StatusMemo"));
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
     Settle();
@@ -165,6 +179,19 @@ QStringList TOptionsFixture::Do(const QString& action) {
         break;
       }
     }
+  } else if (verb == QLatin1String("focus")) {
+    auto* box = qobject_cast<QComboBox*>(element);
+    QWidget* target = box && box->lineEdit() ? box->lineEdit() : element;
+    if (!Activate(target->window())) return {};
+    QTest::mouseClick(target, Qt::LeftButton);
+  } else if (verb == QLatin1String("key")) {
+    const QKeySequence key = QKeySequence::fromString(name);
+    QWidget* target = QApplication::focusWidget();
+    if (!target || key.isEmpty()) {
+      QTest::qFail(qPrintable(QStringLiteral("no focus or no key for ") + action), __FILE__, __LINE__);
+      return {};
+    }
+    QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
   } else {
     QTest::qFail(qPrintable(QStringLiteral("unknown action ") + action), __FILE__, __LINE__);
   }
@@ -178,6 +205,7 @@ QStringList TOptionsFixture::Do(const QString& action) {
 QString TOptionsFixture::State(const QString& name) const {
   QWidget* element = Element(name);
   if (!element) return QStringLiteral("(no %1)").arg(name);
+  if (name.endsWith(QLatin1String(".entries"))) return QString::number(entries_.value(element));
   if (auto* box = qobject_cast<QComboBox*>(element))
     return name.endsWith(QLatin1String(".text")) ? box->currentText() : QString::number(box->currentIndex());
   if (auto* edit = qobject_cast<QLineEdit*>(element)) {

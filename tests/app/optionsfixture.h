@@ -10,9 +10,14 @@
 //           "type BOX text"  selects the whole text of BOX (a combo box or
 //                            an edit) and types the text; "type BOX" empties
 //           "click NAME"     a left click on a drawing, button or check box
-//           "reenter"        the focus goes to the popup's text and comes
+//           "reenter PANEL"  the focus goes to the popup's text and comes
 //                            back into the panel
+//           "focus NAME"     a click into the text of a combo box, or on
+//                            another control, in its window made active
+//           "key KEY"        a key ("Tab", "Shift+Tab", "Alt+Down") to the
+//                            control that has the focus
 // Readings: "NAME=value", see State().
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -35,7 +40,8 @@ class TOptionsFixture {
   // "right"; a check box "ticked" or "clear"; a push button "down" or "up";
   // a label or edit its text; the switch its address. "NAME.text" is a
   // combo box's text, "NAME.color" an edit's background: "window", "panel"
-  // or "other".
+  // or "other"; "PANEL.entries" how often the focus has entered a panel
+  // since the fixture was made.
   QString State(const QString& name) const;
   // Compares every "NAME=value" of `readings`; the failures, one a line.
   QString Mismatches(const QStringList& readings) const;
@@ -50,6 +56,7 @@ class TOptionsFixture {
   TPortBackendScope<TRecordingBackend> port_;
   QStringList raised_;
   QList<const QObject*> recorded_;
+  QHash<const QObject*, int> entries_;
 };
 
 // Lets queued window-system events (showing, activation, focus) arrive.

@@ -45,21 +45,9 @@ void TSessionWatch::Watch(const QString& name) {
   auto* panel = form_->findChild<TRadioPanel*>(name);
   if (!panel) return;
   panel->OnEnter = [this, name, handler = panel->OnEnter](QObject* sender) {
-    const bool again = ++entries_[name] > 1;
+    ++entries_[name];
     if (handler) handler(sender);
-    if (!again) return;
-    if (name == QLatin1String("ADPanel")) adExcused_ = true;
-    if (name == QLatin1String("TriggerPanel")) triggerExcused_ = true;
-    if (name == QLatin1String("AutoPanel")) autoExcused_ = true;
-    if (name == QLatin1String("IRQPanel")) sourceExcused_ = true;
   };
-}
-
-void TSessionWatch::Agree(bool agree, bool& excused, const QString& what, QStringList& wrong) {
-  if (agree)
-    excused = false;
-  else if (!excused)
-    wrong << what;
 }
 
 QString TSessionWatch::Check() {
@@ -72,16 +60,15 @@ QString TSessionWatch::Check() {
   const bool adAgrees = ad == 1   ? (p == jsRight && m == jsRight)
                         : ad == 2 ? (p == jsLeft && m == jsLeft)
                                   : (p == jsRight && m == jsLeft);
-  Agree(adAgrees, adExcused_,
-        QStringLiteral("A/D range item %1 with polarity %2, range %3").arg(ad).arg(Name(p), Name(m)), wrong);
+  if (!adAgrees)
+    wrong << QStringLiteral("A/D range item %1 with polarity %2, range %3").arg(ad).arg(Name(p), Name(m));
   if (p == jsLeft && m == jsRight) wrong << QStringLiteral("UNIP with 10V on screen");
 
   const int trigger = f.TriggerBox->currentIndex();
-  Agree(ThreeByItem(trigger, f.TriggerJumper->JumperState()), triggerExcused_,
-        QStringLiteral("trigger item %1 with the jumper %2")
-            .arg(trigger)
-            .arg(Name(f.TriggerJumper->JumperState())),
-        wrong);
+  if (!ThreeByItem(trigger, f.TriggerJumper->JumperState()))
+    wrong << QStringLiteral("trigger item %1 with the jumper %2")
+                 .arg(trigger)
+                 .arg(Name(f.TriggerJumper->JumperState()));
 
   const int autoItem = f.AutoBox->currentIndex();
   const bool autoClosed = f.AutoJumper->Closed();
@@ -90,11 +77,10 @@ QString TSessionWatch::Check() {
   const bool autoAgrees = autoItem == 0   ? !autoClosed
                           : autoItem == 1 ? autoClosed
                                           : autoClosed == (Entries(QStringLiteral("AutoPanel")) > 0);
-  Agree(autoAgrees, autoExcused_,
-        QStringLiteral("auto start item %1 with the jumper %2")
-            .arg(autoItem)
-            .arg(autoClosed ? "closed" : "open"),
-        wrong);
+  if (!autoAgrees)
+    wrong << QStringLiteral("auto start item %1 with the jumper %2")
+                 .arg(autoItem)
+                 .arg(autoClosed ? "closed" : "open");
 
   if (f.ClockCheck->isChecked() != f.ClockJumper->Closed())
     wrong << QStringLiteral("timer clock ticked %1 with the jumper closed %2")
@@ -126,11 +112,10 @@ QString TSessionWatch::Check() {
                    .arg(f.IRQJumpers[k]->Closed());
   }
   if (installed > 1) wrong << QStringLiteral("%1 IRQ channel jumpers installed").arg(installed);
-  Agree(ThreeByItem(source, f.IRQSJumper->JumperState()), sourceExcused_,
-        QStringLiteral("IRQ source item %1 with the jumper %2")
-            .arg(source)
-            .arg(Name(f.IRQSJumper->JumperState())),
-        wrong);
+  if (!ThreeByItem(source, f.IRQSJumper->JumperState()))
+    wrong << QStringLiteral("IRQ source item %1 with the jumper %2")
+                 .arg(source)
+                 .arg(Name(f.IRQSJumper->JumperState()));
 
   const QString shown = f.BaseBA->BaseAddressStr();
   const std::int32_t address = ParseHexAddress(shown).value_or(-1);

@@ -5,11 +5,6 @@
 // source is; at most one channel jumper is installed; the switch holds an
 // address it can show and the feedback label tells the typed text from it;
 // after a sweep every registered calibration panel lists eight channels.
-//
-// Entering an option panel again selects its first item while its jumpers
-// keep their places (the IRQ panel: its source jumper), as the program is
-// meant to; such an option is excused until its choice and drawing agree
-// again through the user's next change.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -29,12 +24,7 @@ class TSessionWatch {
 
  private:
   void Watch(const QString& panel);
-  void Agree(bool agree, bool& excused, const QString& what, QStringList& wrong);
 
   TMainForm* form_;
   QHash<QString, int> entries_;
-  bool adExcused_ = false;
-  bool triggerExcused_ = false;
-  bool autoExcused_ = false;
-  bool sourceExcused_ = false;
 };

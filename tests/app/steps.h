@@ -16,7 +16,8 @@ inline void RunSteps(const QString& highlight, const QStringList& steps) {
       // A user action raises its own element's event, and nothing else
       // does: handlers set boxes and drawings without raising theirs.
       const QString verb = action.section(QLatin1Char(' '), 0, 0);
-      const QStringList own = verb == QLatin1String("reenter") ||
+      const QStringList own = verb == QLatin1String("reenter") || verb == QLatin1String("focus") ||
+                                      verb == QLatin1String("key") ||
                                       action.contains(QLatin1String("ClockCheck")) ||
                                       action.contains(QLatin1String("BaseEdit"))
                                   ? QStringList{}

@@ -15,9 +15,6 @@
 
 namespace {
 
-const QStringList kAllChannelsOpen{"IRQ2=open", "IRQ3=open", "IRQ4=open",
-                                   "IRQ5=open", "IRQ6=open", "IRQ7=open"};
-
 QString Channels(const char* closed) {
   QStringList r;
   for (int n = 2; n <= 7; ++n)
@@ -105,18 +102,19 @@ class TestIOLines : public QObject {
     QVERIFY(!f.Form->IRQJumpers[0]);
   }
 
-  // A later entry shows six open channel jumpers and "None" twice, with
-  // the same six jumpers as before; the source jumper stays as it was.
-  void aLaterEntryReusesTheChannelJumpers() {
+  // A later entry finds both boxes and every jumper as the user left them,
+  // with the same six channel jumpers as before.
+  void aLaterEntryKeepsChannelAndSource() {
     TOptionsFixture f;
     f.Enter("IRQHighlight");
     const auto first = f.Form->IRQJumpers;
     f.Do(QStringLiteral("pick IRQSBox 1"));
     f.Do(QStringLiteral("click IRQ6"));
-    QCOMPARE(f.Mismatches({"IRQBox=5", "IRQ6=closed", "IRQSJumper=right"}), QString());
+    const QStringList shown =
+        Channels("6").split(QLatin1Char(' ')) + QStringList{"IRQBox=5", "IRQSBox=1", "IRQSJumper=right"};
+    QCOMPARE(f.Mismatches(shown), QString());
     f.Do(QStringLiteral("reenter IRQPanel"));
-    QCOMPARE(f.Mismatches(kAllChannelsOpen + QStringList{"IRQBox=0", "IRQSBox=0", "IRQSJumper=right"}),
-             QString());
+    QCOMPARE(f.Mismatches(shown + QStringList{"IRQPanel.entries=2"}), QString());
     QCOMPARE(f.Form->IRQJumpers, first);
     QCOMPARE(f.Form->IRQPanel->findChildren<TTwoJumper*>().size(), 6);
   }
@@ -135,7 +133,8 @@ class TestIOLines : public QObject {
                        "click D7.Input -> D7=closed D3=open D4=open"};
 
     QTest::newRow("IRQ entry") << "IRQHighlight"
-                               << QStringList{"-> IRQBox=0 IRQSBox=0 IRQSJumper=open " + none};
+                               << QStringList{"-> IRQPanel.entries=1 IRQBox=0 IRQSBox=0 IRQSJumper=open " +
+                                              none};
     QTest::newRow("IRQ5, then source None")
         << "IRQHighlight"
         << QStringList{"pick IRQBox 4 -> IRQSBox=2 IRQSJumper=left " + Channels("5"),

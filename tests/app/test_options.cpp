@@ -17,7 +17,8 @@ class TestOptions : public QObject {
     QTest::addColumn<QString>("highlight");
     QTest::addColumn<QStringList>("steps");
     // Before and at the entry: the description's jumper positions, item 0.
-    QTest::newRow("A/D entry") << "ADHighlight1" << QStringList{"-> ADBox=0 ADPJumper=right ADMJumper=left"};
+    QTest::newRow("A/D entry") << "ADHighlight1"
+                               << QStringList{"-> ADPanel.entries=1 ADBox=0 ADPJumper=right ADMJumper=left"};
     QTest::newRow("A/D choices") << "ADHighlight2"
                                  << QStringList{"pick ADBox 1 -> ADPJumper=right ADMJumper=right",
                                                 "pick ADBox 2 -> ADPJumper=left ADMJumper=left",
@@ -41,10 +42,17 @@ class TestOptions : public QObject {
         << QStringList{
                "pick ADBox 2",
                "type ADBox 0 to 20 -> ADBox=0 ADBox.text=\u00b15\u00a0Volts ADPJumper=right ADMJumper=left"};
-    QTest::newRow("A/D later entry") << "ADHighlight1"
-                                     << QStringList{
-                                            "pick ADBox 2",
-                                            "reenter ADPanel -> ADBox=0 ADPJumper=left ADMJumper=left"};
+    // A later entry finds the choice and its drawing as the user left them.
+    QTest::newRow("A/D later entry")
+        << "ADHighlight1"
+        << QStringList{"pick ADBox 2",
+                       "reenter ADPanel -> ADPanel.entries=2 ADBox=2 ADBox.text=0\u00a0to\u00a010\u00a0Volts "
+                       "ADPJumper=left ADMJumper=left"};
+    QTest::newRow("A/D out by Tab and back into the text")
+        << "ADHighlight1"
+        << QStringList{"click ADPJumper -> ADBox=2", "focus ADBox", "key Tab -> ADPanel.entries=1",
+                       "focus ADBox -> ADPanel.entries=2 ADBox=2 ADBox.text=0\u00a0to\u00a010\u00a0Volts "
+                       "ADPJumper=left ADMJumper=left"};
 
     QTest::newRow("trigger choices") << "TriggerHighlight"
                                      << QStringList{"-> TriggerBox=0 TriggerJumper=open",
@@ -63,7 +71,13 @@ class TestOptions : public QObject {
                        "type TriggerBox xyz -> TriggerBox=-1 TriggerBox.text=xyz TriggerJumper=right"};
     QTest::newRow("trigger later entry")
         << "TriggerHighlight"
-        << QStringList{"pick TriggerBox 2", "reenter TriggerPanel -> TriggerBox=0 TriggerJumper=left"};
+        << QStringList{"-> TriggerPanel.entries=1", "pick TriggerBox 2",
+                       "reenter TriggerPanel -> TriggerPanel.entries=2 TriggerBox=2 TriggerJumper=left"};
+    QTest::newRow("trigger typed text at a later entry")
+        << "TriggerHighlight"
+        << QStringList{"pick TriggerBox 1", "type TriggerBox xyz",
+                       "reenter TriggerPanel -> TriggerPanel.entries=2 TriggerBox=-1 TriggerBox.text=xyz "
+                       "TriggerJumper=right"};
 
     QTest::newRow("auto start") << "AutoHighlight"
                                 << QStringList{"-> AutoBox=0 AutoJumper=open",
@@ -75,7 +89,8 @@ class TestOptions : public QObject {
         << "AutoHighlight" << QStringList{"type AutoBox Write -> AutoBox=-1 AutoJumper=closed"};
     QTest::newRow("auto later entry")
         << "AutoHighlight"
-        << QStringList{"pick AutoBox 1", "reenter AutoPanel -> AutoBox=0 AutoJumper=closed"};
+        << QStringList{"-> AutoPanel.entries=1", "pick AutoBox 1",
+                       "reenter AutoPanel -> AutoPanel.entries=2 AutoBox=1 AutoJumper=closed"};
 
     QTest::newRow("timer clock") << "ClockHighlight"
                                  << QStringList{"-> ClockCheck=clear ClockJumper=open",
@@ -123,6 +138,22 @@ class TestOptions : public QObject {
     QCOMPARE(f.Mismatches({"ADBox=0"}), QString());
     QVERIFY(f.Form->Pot2Image->isHidden());
     QCOMPARE(f.Form->CalibOffsetMemo->toPlainText(), unipolar);
+  }
+
+  // The range the A/D jumpers show stays the range of the calibration
+  // texts and of the readings when the focus leaves the A/D panel and comes
+  // back into the box's text.
+  void aLaterEntryKeepsTheRangeOfTheCalibration() {
+    TOptionsFixture f;
+    f.Enter("ADHighlight1");
+    for (const char* action : {"click ADPJumper", "focus ADBox", "key Tab", "focus ADBox"}) f.Do(action);
+    QCOMPARE(f.Mismatches({"ADPanel.entries=2", "ADBox=2", "ADPJumper=left", "ADMJumper=left"}), QString());
+    f.Enter("CalibOffsetHighlight");
+    QVERIFY2(f.Form->CalibOffsetMemo->toPlainText().contains(QStringLiteral("+0.0012V")),
+             qPrintable(f.Form->CalibOffsetMemo->toPlainText()));
+    // Every port answers 0x20: code 0x202, 514 of 4096 on 0 to 10 V.
+    bool allBad = true;
+    QCOMPARE(f.Form->SetSupGetCalibString(nullptr, 0, allBad), QStringLiteral("1.255"));
   }
 
   void stepsShowOnBothSides() {
