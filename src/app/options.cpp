@@ -65,16 +65,20 @@ void TMainForm::ADBoxChange(QObject*) {
   BuildCalibInstructions();
 }
 
+// The readings are converted for the range the box shows at each reading,
+// so the calibration texts follow every change of it, a jumper's too.
 void TMainForm::ADPJumperClick(QObject*) {
   const int item = ItemShown(kADRange, kPolarityJumper, ADPJumper, ADMJumper);
   ADBox->setCurrentIndex(item);
   ShowItem(kADRange, item, ADPJumper, ADMJumper);
+  BuildCalibInstructions();
 }
 
 void TMainForm::ADMJumperClick(QObject*) {
   const int item = ItemShown(kADRange, kSpanJumper, ADPJumper, ADMJumper);
   ADBox->setCurrentIndex(item);
   ShowItem(kADRange, item, ADPJumper, ADMJumper);
+  BuildCalibInstructions();
 }
 
 // Hardware trigger: open for read/write only, TMR on the right pair, EXT on

@@ -123,21 +123,31 @@ class TestOptions : public QObject {
     QCOMPARE(f.Form->UnboundHandlers(), QStringList{});
   }
 
-  // A choice in the box rewrites the calibration texts for its range (for
-  // 0 to 10 V the middle pot's picture gives way to the right one); a click
-  // on a range jumper leaves them for the next calibration panel entry.
-  void theRangeBoxAloneRewritesTheCalibrationTexts() {
+  // The calibration texts follow the range however it changes, by the box
+  // or by a jumper (for 0 to 10 V the middle pot's picture gives way to the
+  // right one): they name the range the readings are converted for.
+  void theCalibrationTextsFollowTheRange() {
     TOptionsFixture f;
     f.Enter("ADHighlight1");
-    const QString before = f.Form->CalibOffsetMemo->toPlainText();
-    f.Do(QStringLiteral("pick ADBox 2"));
-    QVERIFY(f.Form->Pot2Image->isHidden());
-    const QString unipolar = f.Form->CalibOffsetMemo->toPlainText();
-    QVERIFY(unipolar != before);
-    f.Do(QStringLiteral("click ADPJumper"));
-    QCOMPARE(f.Mismatches({"ADBox=0"}), QString());
-    QVERIFY(f.Form->Pot2Image->isHidden());
-    QCOMPARE(f.Form->CalibOffsetMemo->toPlainText(), unipolar);
+    const struct {
+      const char* action;
+      const char* reading;  // code 514 (every port answers 0x20)
+      const char* calibrator;
+      bool rp3;
+    } steps[] = {
+        {"pick ADBox 2", "1.255", "+0.0012V", true},         {"click ADPJumper", "-3.745", "-4.9988V", false},
+        {"click ADMJumper", "-7.490", "-9.9976V", false},    {"click ADPJumper", "1.255", "+0.0012V", true},
+        {"type ADBox 0 to 20", "-3.745", "-4.9988V", false},
+    };
+    for (const auto& step : steps) {
+      f.Do(QString::fromLatin1(step.action));
+      bool allBad = true;
+      QCOMPARE(f.Form->SetSupGetCalibString(nullptr, 0, allBad), QString::fromLatin1(step.reading));
+      QVERIFY2(f.Form->CalibOffsetMemo->toPlainText().contains(QString::fromLatin1(step.calibrator)),
+               qPrintable(
+                   QStringLiteral("after %1:\n%2").arg(step.action, f.Form->CalibOffsetMemo->toPlainText())));
+      QCOMPARE(f.Form->Pot2Image->isHidden(), step.rp3);
+    }
   }
 
   // The range the A/D jumpers show stays the range of the calibration
