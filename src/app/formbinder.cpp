@@ -74,6 +74,13 @@ void TFormBinder::Apply() {
     if (auto* box = qobject_cast<QComboBox*>(element)) box->setCurrentIndex(-1);
     BindEvents(element);
   }
+  // A box's field holds what the user typed: Qt's inline completion would
+  // write an item's text into it without selecting the item, naming a
+  // choice that the drawings do not show. Return on an item's exact text
+  // still selects it. (Removing a completer frees it, so not in the loop
+  // above, whose list holds it.)
+  for (QComboBox* box : root_->findChildren<QComboBox*>())
+    if (box->lineEdit()) box->setCompleter(nullptr);
 }
 
 void TFormBinder::ApplyReferences(QObject* element) {

@@ -86,7 +86,7 @@ class TestOptions : public QObject {
                                                "click AutoJumper -> AutoBox=1 AutoJumper=closed",
                                                "click AutoJumper -> AutoBox=0 AutoJumper=open"};
     QTest::newRow("auto typed text closes")
-        << "AutoHighlight" << QStringList{"type AutoBox Write -> AutoBox=-1 AutoJumper=closed"};
+        << "AutoHighlight" << QStringList{"type AutoBox Write -> AutoBox=-1 AutoBox.text=Write AutoJumper=closed"};
     QTest::newRow("auto later entry")
         << "AutoHighlight"
         << QStringList{"-> AutoPanel.entries=1", "pick AutoBox 1",
@@ -148,6 +148,19 @@ class TestOptions : public QObject {
                    QStringLiteral("after %1:\n%2").arg(step.action, f.Form->CalibOffsetMemo->toPlainText())));
       QCOMPARE(f.Form->Pot2Image->isHidden(), step.rp3);
     }
+  }
+
+  // A box's field shows what the user typed, never an item's text that it
+  // does not select; Return on an item's exact text selects the item.
+  void typedTextSelectsOnlyByReturn() {
+    TOptionsFixture f;
+    f.Enter("TriggerHighlight");
+    QCOMPARE(f.Do(QStringLiteral("type TriggerBox t")), QStringList{"TriggerBox"});
+    QCOMPARE(f.Mismatches({"TriggerBox=-1", "TriggerBox.text=t", "TriggerJumper=open"}), QString());
+    f.Do(QStringLiteral("type TriggerBox Timer"));
+    QCOMPARE(f.Mismatches({"TriggerBox=-1", "TriggerBox.text=Timer", "TriggerJumper=open"}), QString());
+    QCOMPARE(f.Do(QStringLiteral("key Return")), QStringList{"TriggerBox"});
+    QCOMPARE(f.Mismatches({"TriggerBox=1", "TriggerBox.text=Timer", "TriggerJumper=right"}), QString());
   }
 
   // The range the A/D jumpers show stays the range of the calibration
