@@ -39,7 +39,7 @@ set_tests_properties(test_app_scaling PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=of
 px_add_test(test_app_optiontables SOURCES app/test_optiontables.cpp LIBS px407app)
 
 # The option panels driven as a user does, on the whole main window.
-add_library(options_fixture STATIC app/optionsfixture.cpp app/optionsfixture.h app/steps.h)
+add_library(options_fixture STATIC app/optionsfixture.cpp app/optionsfixture.h app/steps.h app/wheel.h)
 target_include_directories(options_fixture PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/app)
 target_link_libraries(options_fixture PUBLIC px407app Qt6::Test)
 px_strict(options_fixture)
@@ -67,6 +67,6 @@ px_add_test(test_app_calibrationfaults SOURCES app/test_calibrationfaults.cpp ap
 # A long random user session on the whole main window and the practice card.
 px_add_test(test_app_usersession
   SOURCES app/test_usersession.cpp app/usersession.cpp app/usersession.h app/sessionwatch.cpp app/sessionwatch.h
-    app/watchedcard.h LIBS px407app practice)
+    app/watchedcard.h app/wheel.h LIBS px407app practice card)
 set_tests_properties(test_app_usersession PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/app/screen-1280x1024.json")

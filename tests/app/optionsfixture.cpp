@@ -15,6 +15,7 @@
 #include "SetupCtrls/twojumper.h"
 #include "platform/speedbutton.h"
 #include "platform/tcolor.h"
+#include "wheel.h"
 
 namespace {
 
@@ -184,6 +185,11 @@ QStringList TOptionsFixture::Do(const QString& action) {
     QWidget* target = box && box->lineEdit() ? box->lineEdit() : element;
     if (!Activate(target->window())) return {};
     QTest::mouseClick(target, Qt::LeftButton);
+  } else if (verb == QLatin1String("wheel")) {
+    // A notch with the pointer over the box's text.
+    auto* box = qobject_cast<QComboBox*>(element);
+    QWidget* under = box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box;
+    SendWheelNotch(box->window(), under->mapToGlobal(under->rect().center()), rest == QLatin1String("up"));
   } else if (verb == QLatin1String("key")) {
     const QKeySequence key = QKeySequence::fromString(name);
     QWidget* target = QApplication::focusWidget();

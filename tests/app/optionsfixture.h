@@ -14,6 +14,8 @@
 //                            back into the panel
 //           "focus NAME"     a click into the text of a combo box, or on
 //                            another control, in its window made active
+//           "wheel BOX up"   a notch of the mouse wheel over the box's text,
+//                            up or down
 //           "key KEY"        a key ("Tab", "Shift+Tab", "Alt+Down") to the
 //                            control that has the focus
 // Readings: "NAME=value", see State().

@@ -12,6 +12,8 @@
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
 #include "app/mainform.h"
+#include "card/calibrationtable.h"
+#include "card/inputrange.h"
 #include "platform/listbox.h"
 #include "platform/speedbutton.h"
 #include "platform/tcolor.h"
@@ -39,6 +41,49 @@ TSessionWatch::TSessionWatch(TMainForm* form) : form_(form) {
   for (const char* panel : {"ADPanel", "TriggerPanel", "AutoPanel", "ClockPanel", "DIOPanel", "IRQPanel",
                             "BasePanel", "OffsetPanel", "GainPanel", "CheckPanel"})
     Watch(QString::fromLatin1(panel));
+  for (QComboBox* box : form_->findChildren<QComboBox*>())
+    if (QLineEdit* edit = box->lineEdit())
+      QObject::connect(edit, &QLineEdit::textEdited, edit,
+                       [this, box](const QString& text) { typed_[box] = text; });
+}
+
+void TSessionWatch::CheckBoxTexts(QStringList& wrong) const {
+  for (const QComboBox* box : form_->findChildren<QComboBox*>()) {
+    const QLineEdit* edit = box->lineEdit();
+    if (!edit) continue;
+    const int item = box->currentIndex();
+    const QString expected = item >= 0 ? box->itemText(item) : typed_.value(box);
+    if (edit->text() != expected)
+      wrong << QStringLiteral("%1 shows \"%2\" with item %3 selected (expected \"%4\")")
+                   .arg(box->objectName(), edit->text())
+                   .arg(item)
+                   .arg(expected);
+  }
+}
+
+// The readings are converted for the range of the box's item at each
+// reading; the texts, once written, must be those of that range.
+void TSessionWatch::CheckCalibrationTexts(QStringList& wrong) const {
+  const TMainForm& f = *form_;
+  const QString offsetText = f.CalibOffsetMemo->toPlainText();
+  const QString gainText = f.CalibGainMemo->toPlainText();
+  if (offsetText.isEmpty() && gainText.isEmpty()) return;
+  const card::TInputRange range = card::OfferedRange(f.ADBox->currentIndex());
+  const card::TCalibPoint& offset = card::CalibPoint(range, card::csOffset);
+  const card::TCalibPoint& gain = card::CalibPoint(range, card::csGain);
+  const auto dial = [](const card::TCalibPoint& point) {
+    return QStringLiteral("Set the calibrator to %1V.").arg(QLatin1String(point.calibratorText));
+  };
+  const QString pot = QStringLiteral("\"RP%1\"").arg(int(offset.pot));
+  if (!offsetText.contains(dial(offset)) || !offsetText.contains(pot) || !gainText.contains(dial(gain)))
+    wrong << QStringLiteral("the readings are for %1 (A/D range item %2), the calibration texts say:\n%3\n%4")
+                 .arg(QString::fromUtf8(card::RangeName(range)))
+                 .arg(f.ADBox->currentIndex())
+                 .arg(offsetText, gainText);
+  if (f.Pot2Image->isHidden() != (offset.pot != card::cpBipolarOffsetPot))
+    wrong << QStringLiteral("the offset pot is RP%1, the picture of RP2 hidden %2")
+                 .arg(int(offset.pot))
+                 .arg(f.Pot2Image->isHidden());
 }
 
 void TSessionWatch::Watch(const QString& name) {
@@ -116,6 +161,9 @@ QString TSessionWatch::Check() {
     wrong << QStringLiteral("IRQ source item %1 with the jumper %2")
                  .arg(source)
                  .arg(Name(f.IRQSJumper->JumperState()));
+
+  CheckBoxTexts(wrong);
+  CheckCalibrationTexts(wrong);
 
   const QString shown = f.BaseBA->BaseAddressStr();
   const std::int32_t address = ParseHexAddress(shown).value_or(-1);

@@ -5,10 +5,14 @@
 // source is; at most one channel jumper is installed; the switch holds an
 // address it can show and the feedback label tells the typed text from it;
 // after a sweep every registered calibration panel lists eight channels.
+// Every combo box shows its selected item's text, or with no item selected
+// the text the user typed last; the calibration texts, once written, name
+// the A/D range that the readings are converted for.
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class TMainForm;
 
 class TSessionWatch {
@@ -24,7 +28,11 @@ class TSessionWatch {
 
  private:
   void Watch(const QString& panel);
+  void CheckBoxTexts(QStringList& wrong) const;
+  void CheckCalibrationTexts(QStringList& wrong) const;
 
   TMainForm* form_;
   QHash<QString, int> entries_;
+  // What the user last typed into each combo box.
+  QHash<const QComboBox*, QString> typed_;
 };

@@ -65,6 +65,11 @@ class TestOptions : public QObject {
                "click TriggerJumper -> TriggerBox=2 TriggerBox.text=External TriggerJumper=left",
                "click TriggerJumper -> TriggerBox=1 TriggerBox.text=Timer TriggerJumper=right",
                "click TriggerJumper -> TriggerBox=0 TriggerBox.text=R/W\u00a0Only TriggerJumper=open"};
+    // The wheel over a box picks as the list does.
+    QTest::newRow("trigger wheel") << "TriggerHighlight"
+                                   << QStringList{"wheel TriggerBox down -> TriggerBox=1 TriggerJumper=right",
+                                                  "wheel TriggerBox down -> TriggerBox=2 TriggerJumper=left",
+                                                  "wheel TriggerBox up -> TriggerBox=1 TriggerJumper=right"};
     QTest::newRow("trigger typed text")
         << "TriggerHighlight"
         << QStringList{"pick TriggerBox 1",
@@ -86,7 +91,8 @@ class TestOptions : public QObject {
                                                "click AutoJumper -> AutoBox=1 AutoJumper=closed",
                                                "click AutoJumper -> AutoBox=0 AutoJumper=open"};
     QTest::newRow("auto typed text closes")
-        << "AutoHighlight" << QStringList{"type AutoBox Write -> AutoBox=-1 AutoBox.text=Write AutoJumper=closed"};
+        << "AutoHighlight"
+        << QStringList{"type AutoBox Write -> AutoBox=-1 AutoBox.text=Write AutoJumper=closed"};
     QTest::newRow("auto later entry")
         << "AutoHighlight"
         << QStringList{"-> AutoPanel.entries=1", "pick AutoBox 1",

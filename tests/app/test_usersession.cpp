@@ -4,10 +4,14 @@
 // jumpers, buttons, check boxes and switches (the program's and the
 // practice card's: its range jumpers, address switch, calibrator steps,
 // slot and connection boxes, pots), picks and typing in every combo box and
-// the base-address edit, keys to whatever has the focus, menu choices, Start and Stop and
-// the sweeps of the calibration loop. After every action the promises of
-// TSessionWatch hold, every port touched is one the program may touch, and
-// no error report came up.
+// the base-address edit, the focus moved into a field's text, on by Tab and
+// back by Shift+Tab, onto a popup's own text and between windows, keys to a
+// focused box or edit (through its items, into its list, editing, undoing,
+// letters) and to a box's open list, the mouse wheel over a box, keys to
+// whatever has the focus, menu choices, Start and Stop and the sweeps of the
+// calibration loop. After every action the promises of TSessionWatch hold,
+// every port touched is one the program may touch, and no error report came
+// up.
 //
 // The session is seeded; the seed is printed. PX_SESSION_SEED=<seed>
 // replays a session, PX_SESSION_ACTIONS=<n> sets its length (10,000 by

@@ -22,12 +22,13 @@
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
 #include "app/mainform.h"
-#include "portio/practicecard.h"
-#include "practice/practicewindow.h"
-#include "practice/trimpot.h"
+#include "app/wheel.h"
 #include "platform/menu.h"
 #include "platform/messagebox.h"
 #include "platform/timerwindow.h"
+#include "portio/practicecard.h"
+#include "practice/practicewindow.h"
+#include "practice/trimpot.h"
 
 namespace {
 
@@ -197,11 +198,34 @@ QString TSession::RandomText() {
   return text;
 }
 
-QString TSession::Type() {
+// The text fields a user can click into: each combo box's and the base
+// address's.
+QList<QWidget*> TSession::Fields() const {
   QList<QWidget*> fields;
   for (QComboBox* box : Visible<QComboBox>())
     if (box->lineEdit()) fields << box->lineEdit();
   if (form_->BaseEdit->isVisible()) fields << form_->BaseEdit;
+  return fields;
+}
+
+QString TSession::Describe(const QWidget* w) const {
+  if (const auto* box = qobject_cast<const QComboBox*>(w->parentWidget())) w = box;
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A click into a field, mostly in a window that the click has made active,
+// as a window manager that gives the focus by click does.
+void TSession::ClickInto(QWidget* field) {
+  if (Chance(70)) {
+    field->window()->activateWindow();
+    Settle();
+  }
+  ClickAt(field, Within(field));
+  Settle();
+}
+
+QString TSession::Type() {
+  const QList<QWidget*> fields = Fields();
   if (fields.isEmpty()) return {};
   QWidget* field = fields[Pick(int(fields.size()))];
   ClickAt(field, field->rect().center());
@@ -218,8 +242,104 @@ QString TSession::Type() {
       else  // a character no key of this keyboard has, as an input method sends it
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-  const QWidget* owner = qobject_cast<QComboBox*>(field->parentWidget()) ? field->parentWidget() : field;
-  return QStringLiteral("type \"") + text + QStringLiteral("\" in ") + owner->objectName();
+  return QStringLiteral("type \"") + text + QStringLiteral("\" in ") + Describe(field);
+}
+
+// The focus moves as a user moves it: into a field's text, on by Tab or
+// back by Shift+Tab, onto the popup's own text, or to another window.
+QString TSession::Focus() {
+  const int how = Pick(5);
+  if (how == 0) {
+    const QList<QWidget*> fields = Fields();
+    if (fields.isEmpty()) return {};
+    QWidget* field = fields[Pick(int(fields.size()))];
+    ClickInto(field);
+    return QStringLiteral("click into the text of ") + Describe(field);
+  }
+  if (how == 1 || how == 2) {
+    const QString to = Describe(KeyTarget());
+    Press(how == 1 ? Qt::Key_Tab : Qt::Key_Backtab);
+    return QStringLiteral("key %1 from %2").arg(how == 1 ? "Tab" : "Shift+Tab", to);
+  }
+  const QList<TPopupForm*> popups = Visible<TPopupForm>();
+  if (how == 3) {
+    if (popups.isEmpty()) return {};
+    TPopupForm* popup = popups[Pick(int(popups.size()))];
+    ClickInto(popup->StatusMemo->viewport());
+    return QStringLiteral("click into the text of the popup of ") + popup->Panel()->objectName();
+  }
+  QList<QWidget*> windows{form_, bench_};
+  for (TPopupForm* popup : popups) windows << popup;
+  QWidget* window = windows[Pick(int(windows.size()))];
+  window->activateWindow();
+  return QStringLiteral("activate the window ") + Describe(window);
+}
+
+// One to `most` of `keys` in a row, each settled, while `open` (when
+// given) stays visible; what was pressed.
+QString TSession::PressSome(const QList<QKeyCombination>& keys, int most, const QWidget* open) {
+  QStringList pressed;
+  for (int n = 1 + Pick(most); n > 0 && (!open || open->isVisible()); --n) {
+    const QKeyCombination key = keys[Pick(int(keys.size()))];
+    pressed << QKeySequence(key).toString();
+    Press(key.key(), key.keyboardModifiers());
+    Settle();
+  }
+  return pressed.join(QLatin1Char(' '));
+}
+
+// Keys to a box or the base-address edit that has the focus: moving
+// through the items, opening the list, editing and undoing, letters.
+QString TSession::BoxKeys() {
+  static const QList<QKeyCombination> kKeys = {
+      // through the items, and the list opened
+      Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
+      QKeyCombination(Qt::ALT, Qt::Key_Down),
+      // accepting and leaving
+      Qt::Key_Escape, Qt::Key_Return,
+      // editing and undoing
+      Qt::Key_Backspace, Qt::Key_Delete, QKeyCombination(Qt::CTRL, Qt::Key_Z), Qt::Key_Right,
+      QKeyCombination(Qt::SHIFT, Qt::Key_Left),
+      // letters and digits that items begin with
+      Qt::Key_T, QKeyCombination(Qt::SHIFT, Qt::Key_E), Qt::Key_R, Qt::Key_N,
+      QKeyCombination(Qt::SHIFT, Qt::Key_I), Qt::Key_W, Qt::Key_0, Qt::Key_2};
+  const QList<QWidget*> fields = Fields();
+  if (fields.isEmpty()) return {};
+  QWidget* field = fields[Pick(int(fields.size()))];
+  ClickInto(field);
+  return QStringLiteral("keys %1 in %2").arg(PressSome(kKeys, 3, nullptr), Describe(field));
+}
+
+// A box's list opened by the keyboard, and keys to the open list.
+QString TSession::ListKeys() {
+  static const QList<QKeyCombination> kKeys = {
+      Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End, Qt::Key_PageUp,
+      Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space,
+      Qt::Key_T,        Qt::Key_E,      Qt::Key_I,      Qt::Key_0,   Qt::ALT | Qt::Key_Up};
+  QList<QComboBox*> boxes;
+  for (QComboBox* box : Visible<QComboBox>())
+    if (box->lineEdit()) boxes << box;
+  if (boxes.isEmpty()) return {};
+  QComboBox* box = boxes[Pick(int(boxes.size()))];
+  ClickInto(box->lineEdit());
+  Press(Qt::Key_Down, Qt::AltModifier);
+  Settle();
+  if (!box->view()->isVisible())
+    return QStringLiteral("alt+Down in ") + box->objectName() + QStringLiteral(", no list");
+  return QStringLiteral("keys %1 in the open list of %2")
+      .arg(PressSome(kKeys, 4, box->view()), box->objectName());
+}
+
+// The mouse wheel turned a notch over a box (or over a list left open).
+QString TSession::Wheel() {
+  const QList<QComboBox*> boxes = Visible<QComboBox>();
+  if (boxes.isEmpty()) return {};
+  QComboBox* box = boxes[Pick(int(boxes.size()))];
+  const QPoint global = box->mapToGlobal(Within(box));
+  QCursor::setPos(global);
+  const bool up = Chance(50);
+  SendWheelNotch(box->window(), global, up);
+  return QStringLiteral("wheel %1 over %2").arg(up ? "up" : "down", box->objectName());
 }
 
 QString TSession::Key() {
@@ -269,12 +389,17 @@ QString TSession::Act() {
     kType,
     kKey,
     kMenu,
-    kSweep
+    kSweep,
+    kFocus,
+    kBoxKeys,
+    kListKeys,
+    kWheel
   };
   // Kinds of action and their weights, in percent.
   static const std::pair<TKind, int> kMix[] = {
-      {kPoint, 12},    {kPointElsewhere, 9}, {kClickRing, 6}, {kJumper, 12}, {kButton, 9}, {kSwitch, 3},
-      {kStartStop, 4}, {kPick, 10},          {kType, 10},     {kKey, 8},     {kMenu, 4},   {kSweep, 13}};
+      {kPoint, 10},    {kPointElsewhere, 7}, {kClickRing, 5}, {kJumper, 10}, {kButton, 8}, {kSwitch, 3},
+      {kStartStop, 4}, {kPick, 8},           {kType, 8},      {kKey, 6},     {kMenu, 3},   {kSweep, 11},
+      {kFocus, 7},     {kBoxKeys, 5},        {kListKeys, 3},  {kWheel, 2}};
   static const char* const kNames[] = {"point at a ring",
                                        "point elsewhere",
                                        "click a ring",
@@ -286,7 +411,11 @@ QString TSession::Act() {
                                        "type",
                                        "key",
                                        "menu",
-                                       "sweep"};
+                                       "sweep",
+                                       "focus",
+                                       "box keys",
+                                       "list keys",
+                                       "wheel"};
   int roll = Pick(100);
   TKind kind = kSweep;
   for (const auto& [k, weight] : kMix) {
@@ -341,6 +470,18 @@ QString TSession::Act() {
       break;
     case kSweep:
       done = Sweep();
+      break;
+    case kFocus:
+      done = Focus();
+      break;
+    case kBoxKeys:
+      done = BoxKeys();
+      break;
+    case kListKeys:
+      done = ListKeys();
+      break;
+    case kWheel:
+      done = Wheel();
       break;
   }
   // Nothing of that kind in reach: a menu or list left open is closed, by

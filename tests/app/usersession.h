@@ -4,6 +4,7 @@
 // time, each as the window system would deliver it, and what went wrong so
 // far.
 #include <QEvent>
+#include <QKeyCombination>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -57,8 +58,16 @@ class TSession {
   QString PointElsewhere();
   QString ClickOne(const QString& what, QList<QWidget*> candidates);
   QString PickInBox();
+  QList<QWidget*> Fields() const;
+  QString Describe(const QWidget* w) const;
+  void ClickInto(QWidget* field);
+  QString PressSome(const QList<QKeyCombination>& keys, int most, const QWidget* open);
   QString Type();
   QString Key();
+  QString Focus();
+  QString BoxKeys();
+  QString ListKeys();
+  QString Wheel();
   QString Menu();
   QString Sweep();
   QString RandomText();
