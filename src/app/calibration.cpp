@@ -20,8 +20,6 @@ const QString kOffsetFirst = QStringLiteral(
     "Offset calibration must be completed before gain calibration in order for gain calibration to be "
     "accurate.");
 
-enum TCalibPanelId : std::uint8_t { cpOffset = 0, cpGain = 1, cpCheck = 2 };
-
 QString setCalibratorLine(const char* volts) {
   return QStringLiteral("Set the calibrator to %1V.").arg(QLatin1String(volts));
 }
@@ -79,27 +77,43 @@ void TMainForm::BuildCalibInstructions() {
 void TMainForm::OffsetPanelEnter(QObject*) {
   BuildCalibInstructions();
   SetSup->RegisterCalibPanel(cpOffset, OffsetReadoutList, OffsetADButton, OffsetErrorLabel);
+  CalibPanelEntered(cpOffset);
 }
 
 void TMainForm::GainPanelEnter(QObject*) {
   BuildCalibInstructions();
   SetSup->RegisterCalibPanel(cpGain, GainReadoutList, GainADButton, GainErrorLabel);
+  CalibPanelEntered(cpGain);
 }
 
 void TMainForm::CheckPanelEnter(QObject*) {
   BuildCalibInstructions();
   SetSup->RegisterCalibPanel(cpCheck, CheckReadoutList, CheckADButton, CheckErrorLabel);
+  CalibPanelEntered(cpCheck);
+}
+
+void TMainForm::CalibPanelEntered(TCalibPanelId panel) {
+  calibPanel_ = panel;
+  if (OnCalibPanelEnter) OnCalibPanelEnter(this, panel);
 }
 
 QString TMainForm::SetSupGetCalibString(QObject*, std::uint8_t Channel, bool& ItsAllBad) {
   const std::optional<int> code = ReadADCode(CurrentBaseAddress, Channel, TimeOfDay);
-  if (!code) {
-    SetSup->ShowErrorLabels();
-    return kADErrorText;
-  }
   // The range as it is now: a jumper click changes it before the texts.
-  QString text =
-      FormatVolts(card::CodeToVolts(*code, card::OfferedRange(ADBox->currentIndex())), decimalSeparator_);
-  ItsAllBad = false;
+  const card::TInputRange range = card::OfferedRange(ADBox->currentIndex());
+  if (Channel < card::kChannelCount) {
+    if (Channel == 0) sweepCodes_.fill(std::nullopt);
+    sweepCodes_[Channel] = code;
+  }
+  QString text;
+  if (code) {
+    text = FormatVolts(card::CodeToVolts(*code, range), decimalSeparator_);
+    ItsAllBad = false;
+  } else {
+    SetSup->ShowErrorLabels();
+    text = kADErrorText;
+  }
+  // The sweep is complete once its last channel is read.
+  if (Channel == card::kLastChannel && OnCalibSweep) OnCalibSweep(this, sweepCodes_, range, calibPanel_);
   return text;
 }

@@ -7,8 +7,11 @@
 #include <QSet>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "app/adread.h"
+#include "card/inputrange.h"
+#include "card/registers.h"
 #include "app/formbinder.h"
 #include "platform/events.h"
 #include "ui_mainform.h"
@@ -102,6 +105,19 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   // The supporter's OnGetCalibString: one conversion of Channel as text.
   QString SetSupGetCalibString(QObject* Sender, std::uint8_t Channel, bool& ItsAllBad);
   static const QString kADErrorText;
+
+  // The calibration panels by the number they are registered with.
+  enum TCalibPanelId : std::uint8_t { cpOffset = 0, cpGain = 1, cpCheck = 2 };
+  // Each channel's code of one sweep, nothing where the reading failed.
+  using TSweepCodes = std::array<std::optional<int>, card::kChannelCount>;
+  // For whoever follows the calibration (the assistant): raised when the
+  // loop has read the last channel of a sweep, with the codes the sweep
+  // read, the range they were converted for and the calibration panel
+  // entered last. Nothing is read again and no port is touched for it.
+  TEvent<void(QObject* Sender, const TSweepCodes& Codes, card::TInputRange Range, std::uint8_t PanelId)>
+      OnCalibSweep;
+  // Raised at every entry of a calibration panel, after its registration.
+  TEvent<void(QObject* Sender, std::uint8_t PanelId)> OnCalibPanelEnter;
   // --- end of A/D reading and calibration procedures ---
 
   static const QString kDriverWarningText;
@@ -123,4 +139,9 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   QWidget* client_ = nullptr;
   QStringList unboundHandlers_;
   QSet<const QObject*> enteredPanels_;
+  // The calibration readings of the sweep under way, and the panel they
+  // are for.
+  void CalibPanelEntered(TCalibPanelId panel);
+  TSweepCodes sweepCodes_{};
+  TCalibPanelId calibPanel_ = cpOffset;
 };
