@@ -2,6 +2,7 @@
 // instructions for the selected A/D range, the entry of the three
 // calibration panels, which registers them with the supporter's reading
 // loop, and the loop's reading of one channel.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,6 +96,15 @@ void TMainForm::CheckPanelEnter(QObject*) {
 void TMainForm::CalibPanelEntered(TCalibPanelId panel) {
   calibPanel_ = panel;
   if (OnCalibPanelEnter) OnCalibPanelEnter(this, panel);
+}
+
+void TMainForm::WatchCalibPanelFocus() {
+  calibFocusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    const std::pair<QWidget*, TCalibPanelId> panels[] = {
+        {OffsetPanel, cpOffset}, {GainPanel, cpGain}, {CheckPanel, cpCheck}};
+    for (const auto& [panel, id] : panels)
+      if (now && id != calibPanel_ && (now == panel || panel->isAncestorOf(now))) CalibPanelEntered(id);
+  });
 }
 
 QString TMainForm::SetSupGetCalibString(QObject*, std::uint8_t Channel, bool& ItsAllBad) {

@@ -54,6 +54,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildMenu();
   BuildSupporter();
   BindDescription();
+  WatchCalibPanelFocus();
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   layout()->activate();  // the client area has its design size from the start
 
@@ -64,6 +65,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() {
   // The elements are freed after this destructor; none of their handlers,
   // nor those of the elements built at run time, may run on the way.
+  disconnect(calibFocusWatch_);
   TFormBinder::Unbind(this);
 }
 

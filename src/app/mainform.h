@@ -116,7 +116,10 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   // entered last. Nothing is read again and no port is touched for it.
   TEvent<void(QObject* Sender, const TSweepCodes& Codes, card::TInputRange Range, std::uint8_t PanelId)>
       OnCalibSweep;
-  // Raised at every entry of a calibration panel, after its registration.
+  // Raised when the user turns to another calibration panel: at every
+  // entry of one, after its registration, and when the focus comes back
+  // into a panel other than the last one (its popup shown again, which
+  // does not enter the panel anew).
   TEvent<void(QObject* Sender, std::uint8_t PanelId)> OnCalibPanelEnter;
   // --- end of A/D reading and calibration procedures ---
 
@@ -142,6 +145,8 @@ class TMainForm : public QMainWindow, public Ui::MainForm {
   // The calibration readings of the sweep under way, and the panel they
   // are for.
   void CalibPanelEntered(TCalibPanelId panel);
+  void WatchCalibPanelFocus();
+  QMetaObject::Connection calibFocusWatch_;
   TSweepCodes sweepCodes_{};
   TCalibPanelId calibPanel_ = cpOffset;
 };

@@ -17,7 +17,7 @@ TSweepModel::TSweepModel() {
 }
 
 void TSweepModel::setStep(card::TInputRange range, card::TCalibStep step) {
-  if (range == range_ && step == step_ && !overridden_ && point_) return;
+  if (range == range_ && step == step_) return;
   // Throws for a range without a calibration before anything changes.
   const card::TCalibPoint& point = card::CalibPoint(range, step);
   range_ = range;

@@ -72,8 +72,9 @@ class TSweepModel {
 
   TSweepModel();
 
-  // The range and the step being calibrated; the calibrator is taken to be
-  // at the table's value for them. A change empties the window.
+  // The range and the step being calibrated. A change empties the window
+  // and takes the calibrator to be at the table's value for the new step;
+  // the same step again changes nothing.
   void setStep(card::TInputRange range, card::TCalibStep step);
   // The voltage the calibrator is really set to, in volts, if not the
   // table's; the flicker point moves with it. A change empties the window.

@@ -224,12 +224,19 @@ class TAssistantModelTest : public QObject {
     QCOMPARE(model.sweepCount(), 0);
     Feed(model, {0, 1});
     model.setCalibratorVolts(9.99);
+    model.setStep(card::irPlusMinus10V, card::csGain);
     QCOMPARE(model.sweepCount(), 2);
+    QCOMPARE(model.calibratorVolts(), 9.99);
     model.clearCalibratorVolts();
     QCOMPARE(model.sweepCount(), 0);
     QCOMPARE(model.calibratorVolts(), 9.9927);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.setStep(card::irZeroTo20V, card::csOffset));
     QCOMPARE(model.range(), card::irPlusMinus10V);
+    // A new step drops the voltage dialled for the last one.
+    model.setCalibratorVolts(9.99);
+    model.setStep(card::irPlusMinus10V, card::csOffset);
+    QVERIFY(!model.calibratorOverridden());
+    QCOMPARE(model.calibratorVolts(), -9.9976);
   }
 
   // Another calibrator voltage moves the point to where it falls on the
