@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "app/adread.h"
+#include "app/formbinder.h"
 #include "card/inputrange.h"
 #include "card/registers.h"
-#include "app/formbinder.h"
 #include "platform/events.h"
 #include "ui_mainform.h"
 

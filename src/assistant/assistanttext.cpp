@@ -23,7 +23,8 @@ std::string WithSeparator(std::string text, std::string_view separator) {
 // `value` with `decimals` decimals, a point, no locale.
 std::string Fixed(double value, int decimals, std::string_view separator) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return WithSeparator(std::string(buffer, result.ptr), separator);
 }
 

@@ -18,7 +18,8 @@ std::string CodeReading(int code, card::TInputRange range, std::string_view deci
 
 // "Offset, ±5 V: set the calibrator to -4.9988 V and turn RP2 until the
 // reading flickers between -5.000 and -4.998".
-std::string StepSentence(card::TInputRange range, card::TCalibStep step, std::string_view decimalSeparator = ".");
+std::string StepSentence(card::TInputRange range, card::TCalibStep step,
+                         std::string_view decimalSeparator = ".");
 
 // A distance in LSB as the assistant writes it: one decimal below 10, whole
 // LSB from there; "2.5 LSB high", "37 LSB low", "0.0 LSB".

@@ -25,7 +25,9 @@ struct TFedForm {
   TPortBackendScope<TRecordingBackend> ports;
   double now = 1000;
   TMainForm form;
-  TFedForm() { form.TimeOfDay = [this] { return now += 1; }; }
+  TFedForm() {
+    form.TimeOfDay = [this] { return now += 1; };
+  }
 
   // One sweep whose channels read these codes; a channel without a code
   // stays busy and times out.
@@ -67,7 +69,9 @@ class TestAssistantFeed : public QObject {
     std::vector<TSweepSeen> seen;
     if (listening)
       f.form.OnCalibSweep = [&](QObject*, const TMainForm::TSweepCodes& codes, card::TInputRange range,
-                                std::uint8_t panel) { seen.push_back({codes, range, panel}); };
+                                std::uint8_t panel) {
+        seen.push_back({codes, range, panel});
+      };
     f.form.OffsetPanel->OnEnter(f.form.OffsetPanel);
     f.ScriptSweep(kSweep);
     f.ports->ClearAccesses();

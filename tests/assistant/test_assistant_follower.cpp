@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -79,33 +78,42 @@ TLook LookAt(const assistant::TSweepModel& model) {
 class TFollower {
  public:
   static constexpr int kMaxMoves = 20;
+  static constexpr int kMaxLooks = 40;
   static constexpr int kTurn = TPracticeCard::kStepsPerTurn;
-  // The first turn of a pot never turned before: a full turn.
+  // The first turn of a pot never turned before: a full turn when the
+  // reading is kProbeLsb or more away, less when closer, down to a fifth.
   static constexpr int kProbeSteps = kTurn;
-  // At the end of the scale with nothing known of the pot: two turns one
-  // way, two the other, then four each way and so on, from where it began.
-  static constexpr int kSearchSteps = 2 * kTurn;
+  static constexpr double kProbeLsb = 5;
+  static constexpr double kLeastProbe = 0.2;
+  // At the end of the scale with nothing known of the pot: four turns one
+  // way from where it began, four the other, then seven each way, about as
+  // far as a 15-turn pot goes from the middle.
+  static constexpr int kSearchTurns[] = {4, 4, 7, 7};
   // At the end of the scale with a known pot: this many LSB further than
-  // the assistant's "at least", doubled at each look that still shows the end.
+  // the assistant's "at least", three times as far at each look that still
+  // shows the end.
   static constexpr double kPinnedGuessLsb = 4;
+  // A turn teaches the pot's rate when it moved the reading this much.
+  static constexpr double kLearnFromLsb = 0.5;
+  static constexpr double kFlickerZoneLsb = 0.75;
 
   // Follows the assistant until every channel is at the flicker point.
   // Returns the moves made, or -1.
   int Follow(TAssistantFeed& feed, TTrimPot* pot, int potNumber) {
     seen_.clear();
     int position = 0;  // steps turned in this step, from where it began
-    for (int moves = 0; moves <= kMaxMoves; ++moves) {
+    int moves = 0;
+    for (int looks = 0; looks < kMaxLooks && moves <= kMaxMoves; ++looks) {
       feed.Watch();
       const TLook look = LookAt(feed.model);
       if (look.done) return moves;
       seen_.push_back({position, look.distance, look.pinned});
       Learn(potNumber);
       const int move = NextMove(potNumber);
-      if (std::getenv("FOLLOW_TRACE"))
-        std::fprintf(stderr, "  pos %d d %.3f pinned %d slope %g -> move %d\n", position, look.distance,
-                     int(look.pinned), slope_.count(potNumber) ? slope_[potNumber] : 0.0, move);
+      if (move == 0) continue;
       pot->Turn(move);
       position += move;
+      ++moves;
     }
     return -1;
   }
@@ -128,8 +136,12 @@ class TFollower {
       }
       if (it->position == last->position) continue;
       const double change = last->distance - it->distance;
-      // A change lost in the readings' noise teaches nothing.
-      if (std::abs(change) > 0.2) slope_[pot] = change / (last->position - it->position);
+      // A change lost in the readings' noise teaches nothing; nor does one
+      // close to the point, where the mean moves faster as the flicker sets
+      // in than the pot's rate far off.
+      if (std::abs(change) > kLearnFromLsb && std::abs(last->distance) >= kFlickerZoneLsb &&
+          std::abs(it->distance) >= kFlickerZoneLsb)
+        slope_[pot] = change / (last->position - it->position);
       return;
     }
   }
@@ -160,26 +172,38 @@ class TFollower {
     // A look at the end and one off it tell which way the pot moves the
     // reading, and at least how much.
     double leastSlope = 0;
-    if (free && pinned) leastSlope = (free->distance - pinned->distance) / (free->position - pinned->position);
+    if (free && pinned)
+      leastSlope = (free->distance - pinned->distance) / (free->position - pinned->position);
 
     if (!now.pinned) {
-      // Straight for the point: the turn shrinks with the distance and
-      // reverses when the point was passed.
-      if (known != slope_.end()) return Steps(-now.distance / known->second);
-      // Which way is known, not how much: part of the way there.
-      if (leastSlope != 0) {
-        const double most = -now.distance / leastSlope;
-        return Steps(std::clamp(most / 2, double(-kProbeSteps), double(kProbeSteps)));
+      // Passed the point with the last turn: it lies between the last two
+      // looks, about where the distances say. Close to the point the mean
+      // moves faster than far off, as the flicker sets in.
+      const TObservation* before = seen_.size() > 1 ? &seen_[seen_.size() - 2] : nullptr;
+      if (before && !before->pinned && (before->distance < 0) != (now.distance < 0)) {
+        const double between = before->position + (now.position - before->position) * before->distance /
+                                                      (before->distance - now.distance);
+        return Steps(between - now.position);
       }
-      return kProbeSteps;
+      // Straight for the point: the turn shrinks with the distance; less
+      // than half a step of the screw and the follower only looks again.
+      if (known != slope_.end()) return int(std::lround(-now.distance / known->second));
+      // How much is not known: a turn as large as the distance is; toward
+      // the point when the way is known.
+      const double probe = kProbeSteps * std::clamp(std::abs(now.distance) / kProbeLsb, kLeastProbe, 1.0);
+      if (leastSlope != 0)
+        return Steps(std::min(probe, std::abs(now.distance / leastSlope) / 2) *
+                     (now.distance / leastSlope > 0 ? -1 : 1));
+      return Steps(probe);
     }
     // At the end of the scale the assistant says which way, not how far.
-    const int pinnedLooks = int(std::count_if(seen_.rbegin(),
-                                              std::find_if(seen_.rbegin(), seen_.rend(),
-                                                           [](const TObservation& o) { return !o.pinned; }),
-                                              [](const TObservation&) { return true; }));
+    const int pinnedLooks = int(std::count_if(
+        seen_.rbegin(),
+        std::find_if(seen_.rbegin(), seen_.rend(), [](const TObservation& o) { return !o.pinned; }),
+        [](const TObservation&) { return true; }));
     if (known != slope_.end()) {
-      double distance = now.distance + (now.distance < 0 ? -1 : 1) * kPinnedGuessLsb * (1 << (pinnedLooks - 1));
+      double distance =
+          now.distance + (now.distance < 0 ? -1 : 1) * kPinnedGuessLsb * std::pow(3, pinnedLooks - 1);
       // Where the last look off the end and the pot's known turn put the
       // reading now, when that is further.
       if (free && pinnedLooks == 1) {
@@ -199,8 +223,8 @@ class TFollower {
       return Steps(target - now.position);
     }
     // Neither which way nor how far: search both ways from the start.
-    const int k = pinnedLooks;  // 1, 2, 3, ...
-    const int target = (k % 2 == 1 ? 1 : -1) * kSearchSteps * ((k + 1) / 2);
+    const int k = std::min(pinnedLooks, int(std::size(kSearchTurns))) - 1;
+    const int target = (k % 2 == 0 ? 1 : -1) * kSearchTurns[k] * kTurn;
     return Steps(target - now.position);
   }
 
@@ -213,11 +237,10 @@ class TFollower {
 class TestAssistantFollower : public QObject {
   Q_OBJECT
 
-  TFollower follower_;
-
   // Opens the panel from its menu entry, starts the readings, dials what
   // the assistant says and follows it. Returns the moves, or -1.
-  int Step(TBench& b, TAssistantFeed& feed, const QString& entry, TButton* button, card::TCalibStep step) {
+  int Step(TBench& b, TAssistantFeed& feed, TFollower& follower, const QString& entry, TButton* button,
+           card::TCalibStep step) {
     TMenuItem* item = b.CalibrationEntry(entry);
     if (!item) return -1;
     item->Click();
@@ -235,7 +258,7 @@ class TestAssistantFollower : public QObject {
     }
     const card::TCalibPoint& point = feed.model.point();
     b.DialCalibrator(QString::fromLatin1(point.calibratorText));
-    const int moves = follower_.Follow(feed, b.Window->Pots[std::size_t(point.pot - 1)], point.pot);
+    const int moves = follower.Follow(feed, b.Window->Pots[std::size_t(point.pot - 1)], point.pot);
     QTest::mouseClick(button, Qt::LeftButton);  // Stop
     item->Click();
     Settle();
@@ -249,9 +272,17 @@ class TestAssistantFollower : public QObject {
   // One bench, one card and one follower for the three ranges in turn, as
   // a technician calibrates a card: what a pot's turns did on one range is
   // remembered on the next.
+  void followingTheAssistantCalibratesEachRange_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::newRow("the bench's card") << kBenchSeed;
+    // Other fresh cards: other errors, either way, on each range.
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) QTest::addRow("card %u", seed) << seed;
+  }
   void followingTheAssistantCalibratesEachRange() {
-    TBench b;
+    QFETCH(std::uint32_t, seed);
+    TBench b(seed);
     TAssistantFeed feed(b);
+    TFollower follower;
     struct TRangeCase {
       int item;
       card::TInputRange range;
@@ -268,9 +299,10 @@ class TestAssistantFollower : public QObject {
       QCOMPARE(b.Card->Range(), c.range);
       b.SetProgramRange(c.item);
       const int offsetMoves =
-          Step(b, feed, QStringLiteral("Calibrate &Offset"), b.Form.OffsetADButton, card::csOffset);
+          Step(b, feed, follower, QStringLiteral("Calibrate &Offset"), b.Form.OffsetADButton, card::csOffset);
       QVERIFY(offsetMoves >= 0);
-      const int gainMoves = Step(b, feed, QStringLiteral("Calibrate &Gain"), b.Form.GainADButton, card::csGain);
+      const int gainMoves =
+          Step(b, feed, follower, QStringLiteral("Calibrate &Gain"), b.Form.GainADButton, card::csGain);
       QVERIFY(gainMoves >= 0);
       allMoves.push_back(offsetMoves);
       allMoves.push_back(gainMoves);

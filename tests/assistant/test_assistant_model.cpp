@@ -88,27 +88,29 @@ class TAssistantModelTest : public QObject {
     QTest::addColumn<TDirection>("direction");
     QTest::addColumn<double>("distance");
     QTest::addColumn<double>("shareAbove");
-    QTest::newRow("far low") << std::vector<int>(20, 4057) << TVerdict::Far << TDirection::Low << -37.5 << 0.0;
-    QTest::newRow("far, between codes") << Repeat({4080, 4081}, 10) << TVerdict::Far << TDirection::Low << -14.0
-                                        << 0.0;
-    QTest::newRow("just beyond near") << std::vector<int>(20, 4092) << TVerdict::Far << TDirection::Low << -2.5
-                                      << 0.0;
-    QTest::newRow("near, 2 LSB") << Repeat({4092, 4093}, 10) << TVerdict::Near << TDirection::Low << -2.0 << 0.0;
-    QTest::newRow("near, 1.5 LSB low") << std::vector<int>(20, 4093) << TVerdict::Near << TDirection::Low << -1.5
-                                       << 0.0;
+    QTest::newRow("far low") << std::vector<int>(20, 4057) << TVerdict::Far << TDirection::Low << -37.5
+                             << 0.0;
+    QTest::newRow("far, between codes")
+        << Repeat({4080, 4081}, 10) << TVerdict::Far << TDirection::Low << -14.0 << 0.0;
+    QTest::newRow("just beyond near")
+        << std::vector<int>(20, 4092) << TVerdict::Far << TDirection::Low << -2.5 << 0.0;
+    QTest::newRow("near, 2 LSB") << Repeat({4092, 4093}, 10) << TVerdict::Near << TDirection::Low << -2.0
+                                 << 0.0;
+    QTest::newRow("near, 1.5 LSB low")
+        << std::vector<int>(20, 4093) << TVerdict::Near << TDirection::Low << -1.5 << 0.0;
     QTest::newRow("one code only") << std::vector<int>(20, 4094) << TVerdict::Near << TDirection::Low << -0.5
                                    << 0.0;
-    QTest::newRow("flicker, even") << Repeat({4094, 4095}, 10) << TVerdict::AtFlicker << TDirection::None << 0.0
-                                   << 0.5;
+    QTest::newRow("flicker, even") << Repeat({4094, 4095}, 10) << TVerdict::AtFlicker << TDirection::None
+                                   << 0.0 << 0.5;
     QTest::newRow("flicker, three quarters")
         << Repeat({4094, 4094, 4094, 4095}, 5) << TVerdict::AtFlicker << TDirection::Low << -0.25 << 0.25;
     QTest::newRow("one code over three quarters")
         << Repeat({4094, 4094, 4094, 4094, 4095}, 4) << TVerdict::Near << TDirection::Low << -0.3 << 0.2;
     QTest::newRow("stray readings of both codes")
-        << std::vector<int>{4094, 4095, 4080, 4080, 4080, 4080, 4080, 4080} << TVerdict::Far << TDirection::Low
-        << -10.875 << 0.125;
-    QTest::newRow("top of the scale") << std::vector<int>(20, 4095) << TVerdict::EndOfScale << TDirection::High
-                                      << 0.5 << 1.0;
+        << std::vector<int>{4094, 4095, 4080, 4080, 4080, 4080, 4080, 4080} << TVerdict::Far
+        << TDirection::Low << -10.875 << 0.125;
+    QTest::newRow("top of the scale")
+        << std::vector<int>(20, 4095) << TVerdict::EndOfScale << TDirection::High << 0.5 << 1.0;
   }
   void verdicts() {
     QFETCH(std::vector<int>, codes);
@@ -259,24 +261,29 @@ class TAssistantModelTest : public QObject {
     QTest::addColumn<TInputRange>("range");
     QTest::addColumn<TCalibStep>("step");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("±5 V offset") << card::irPlusMinus5V << card::csOffset
-                                 << "Offset, ±5 V: set the calibrator to -4.9988 V and turn RP2 until the reading "
-                                    "flickers between -5.000 and -4.998";
-    QTest::newRow("±5 V gain") << card::irPlusMinus5V << card::csGain
-                               << "Gain, ±5 V: set the calibrator to +4.9963 V and turn RP1 until the reading "
-                                  "flickers between 4.995 and 4.998";
+    QTest::newRow("±5 V offset")
+        << card::irPlusMinus5V << card::csOffset
+        << "Offset, ±5 V: set the calibrator to -4.9988 V and turn RP2 until the reading "
+           "flickers between -5.000 and -4.998";
+    QTest::newRow("±5 V gain")
+        << card::irPlusMinus5V << card::csGain
+        << "Gain, ±5 V: set the calibrator to +4.9963 V and turn RP1 until the reading "
+           "flickers between 4.995 and 4.998";
     QTest::newRow("±10 V offset") << card::irPlusMinus10V << card::csOffset
                                   << "Offset, ±10 V: set the calibrator to -9.9976 V and turn RP2 until the "
                                      "reading flickers between -10.000 and -9.995";
-    QTest::newRow("±10 V gain") << card::irPlusMinus10V << card::csGain
-                                << "Gain, ±10 V: set the calibrator to +9.9927 V and turn RP1 until the reading "
-                                   "flickers between 9.990 and 9.995";
-    QTest::newRow("0 to 10 V offset") << card::irZeroTo10V << card::csOffset
-                                      << "Offset, 0 to 10 V: set the calibrator to +0.0012 V and turn RP3 until "
-                                         "the reading flickers between 0.000 and 0.002";
-    QTest::newRow("0 to 10 V gain") << card::irZeroTo10V << card::csGain
-                                    << "Gain, 0 to 10 V: set the calibrator to +9.9963 V and turn RP1 until the "
-                                       "reading flickers between 9.995 and 9.998";
+    QTest::newRow("±10 V gain")
+        << card::irPlusMinus10V << card::csGain
+        << "Gain, ±10 V: set the calibrator to +9.9927 V and turn RP1 until the reading "
+           "flickers between 9.990 and 9.995";
+    QTest::newRow("0 to 10 V offset")
+        << card::irZeroTo10V << card::csOffset
+        << "Offset, 0 to 10 V: set the calibrator to +0.0012 V and turn RP3 until "
+           "the reading flickers between 0.000 and 0.002";
+    QTest::newRow("0 to 10 V gain")
+        << card::irZeroTo10V << card::csGain
+        << "Gain, 0 to 10 V: set the calibrator to +9.9963 V and turn RP1 until the "
+           "reading flickers between 9.995 and 9.998";
   }
   void stepSentences() {
     QFETCH(TInputRange, range);
@@ -313,19 +320,23 @@ class TAssistantModelTest : public QObject {
     QTest::addColumn<double>("lsb");
     QTest::addColumn<QString>("verdictText");
     QTest::addColumn<QString>("rowSentence");
-    QTest::newRow("far high") << TVerdict::Far << 37.0 << "reads 37 LSB high" << "Channel 3: 37 LSB high";
-    QTest::newRow("far low") << TVerdict::Far << -12.0 << "reads 12 LSB low" << "Channel 3: 12 LSB low";
-    QTest::newRow("far, a fraction") << TVerdict::Far << 2.5 << "reads 2.5 LSB high" << "Channel 3: 2.5 LSB high";
+    QTest::newRow("far high") << TVerdict::Far << 37.0 << "reads 37 LSB high"
+                              << "Channel 3: 37 LSB high";
+    QTest::newRow("far low") << TVerdict::Far << -12.0 << "reads 12 LSB low"
+                             << "Channel 3: 12 LSB low";
+    QTest::newRow("far, a fraction") << TVerdict::Far << 2.5 << "reads 2.5 LSB high"
+                                     << "Channel 3: 2.5 LSB high";
     QTest::newRow("near") << TVerdict::Near << -1.5 << "near the flicker point, reads 1.5 LSB low"
                           << "Channel 3: 1.5 LSB low";
     QTest::newRow("at flicker") << TVerdict::AtFlicker << 0.1 << "at the flicker point"
                                 << "Channel 3: at the flicker point";
-    QTest::newRow("end of scale")
-        << TVerdict::EndOfScale << -0.5
-        << "at the end of the scale: reads at least 0.5 LSB low; the reading will start to move once the pot is "
-           "close"
-        << "Channel 3: at least 0.5 LSB low, at the end of the scale";
-    QTest::newRow("none") << TVerdict::NoReadings << 0.0 << "no readings" << "Channel 3: no readings";
+    QTest::newRow("end of scale") << TVerdict::EndOfScale << -0.5
+                                  << "at the end of the scale: reads at least 0.5 LSB low; the reading will "
+                                     "start to move once the pot is "
+                                     "close"
+                                  << "Channel 3: at least 0.5 LSB low, at the end of the scale";
+    QTest::newRow("none") << TVerdict::NoReadings << 0.0 << "no readings"
+                          << "Channel 3: no readings";
   }
   void verdictTexts() {
     QFETCH(TVerdict, verdict);

@@ -31,11 +31,13 @@ inline void Settle() {
 
 struct TBench {
   double now = 5000;  // milliseconds, for the card and the program alike
-  TPortBackendScope<TPracticeCard> Card{std::make_unique<TPracticeCard>([this] { return now; }, kBenchSeed)};
+  TPortBackendScope<TPracticeCard> Card;
   TMainForm Form;
   TPracticeWindow* Window = new TPracticeWindow(*Card, &Form);
 
-  TBench() {
+  // A card out of calibration as `seed` draws it.
+  explicit TBench(std::uint32_t seed = kBenchSeed)
+      : Card(std::make_unique<TPracticeCard>([this] { return now; }, seed)) {
     Form.TimeOfDay = [this] { return now += 0.01; };
     // As the main window's first activation installs them.
     Form.SetSup->OnStartButtonClick = TNotifyEvent::Bind(Form.SetSup, &TSetupSupporter::StartCalib);
