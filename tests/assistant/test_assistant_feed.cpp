@@ -9,6 +9,7 @@
 #include "SetupCtrls/radiopanel.h"
 #include "SetupCtrls/setupsupporter.h"
 #include "app/mainform.h"
+#include "platform/button.h"
 #include "platform/listbox.h"
 #include "portio/portbackendscope.h"
 #include "portio/recordingbackend.h"
@@ -147,6 +148,24 @@ class TestAssistantFeed : public QObject {
     p->OnEnter(p);
     p->OnEnter(p);
     QCOMPARE(entered, std::vector<int>(2, panelId));
+  }
+
+  // A panel whose popup is shown again is not entered anew; the focus
+  // coming back into it still tells which panel the user works in.
+  void theFocusBackInAnotherPanelIsHandedOn() {
+    TFedForm f;
+    std::vector<int> entered;
+    f.form.OnCalibPanelEnter = [&](QObject*, std::uint8_t id) { entered.push_back(id); };
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    f.form.OffsetPanel->show();
+    f.form.GainPanel->show();
+    f.form.OffsetADButton->setFocus();
+    f.form.GainADButton->setFocus();
+    f.form.GainReadoutList->setFocus();  // within the same panel: nothing new
+    f.form.OffsetADButton->setFocus();
+    const std::vector<int> expected = {TMainForm::cpOffset, TMainForm::cpGain, TMainForm::cpOffset};
+    QCOMPARE(entered, expected);
   }
 };
 
