@@ -3,6 +3,7 @@
 // replaces operator new and malloc (QString's buffers come from malloc) for
 // the whole binary. Include it in one source file of a benchmark only.
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -58,3 +59,24 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
   __libc_free(p);
 }
+
+namespace {
+
+// What one measured run took: its time and the allocations it made.
+struct TMeasured {
+  double microseconds;
+  long allocations;
+};
+
+template <typename F>
+TMeasured Measure(F&& run) {
+  gAllocations = 0;
+  gCounting = true;
+  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  run();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  gCounting = false;
+  return {spent.count(), gAllocations.load()};
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 // alone and fed by the main window's own reading loop against the
 // simulated card, with and without the assistant listening.
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -17,7 +16,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kModelSweeps = 200000;
 constexpr int kLoopSweeps = 20000;
 constexpr std::int64_t kTickMs = 100;
@@ -50,18 +48,15 @@ TRun ModelAlone() {
   std::int64_t msecs = 0;
   for (int i = 0; i < kFill; ++i) model.addSweep(sweeps[std::size_t(i % kPatternLength)], msecs += kTickMs);
   double sink = 0;
-  gAllocations = 0;
-  gCounting = true;
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kModelSweeps; ++i) {
-    model.addSweep(sweeps[std::size_t(i % kPatternLength)], msecs += kTickMs);
-    sink += model.channel(i % assistant::TSweepModel::kChannels).distanceLsb;
-  }
-  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-  gCounting = false;
+  const TMeasured run = Measure([&] {
+    for (int i = 0; i < kModelSweeps; ++i) {
+      model.addSweep(sweeps[std::size_t(i % kPatternLength)], msecs += kTickMs);
+      sink += model.channel(i % assistant::TSweepModel::kChannels).distanceLsb;
+    }
+  });
   volatile double keep = sink;
   (void)keep;
-  return {spent.count() / kModelSweeps, double(gAllocations) / kModelSweeps};
+  return {run.microseconds / kModelSweeps, double(run.allocations) / kModelSweeps};
 }
 
 // Sweeps of the program's reading handler, with the assistant's model
@@ -83,13 +78,10 @@ TRun ProgramLoop(TMainForm& form, bool listening) {
     for (int ch = 0; ch < card::kChannelCount; ++ch) (void)handler(sup, std::uint8_t(ch), itsAllBad);
   };
   for (int i = 0; i < kFill; ++i) sweep();
-  gAllocations = 0;
-  gCounting = true;
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kLoopSweeps; ++i) sweep();
-  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-  gCounting = false;
-  return {spent.count() / kLoopSweeps, double(gAllocations) / kLoopSweeps};
+  const TMeasured run = Measure([&] {
+    for (int i = 0; i < kLoopSweeps; ++i) sweep();
+  });
+  return {run.microseconds / kLoopSweeps, double(run.allocations) / kLoopSweeps};
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 // the time per sweep and per port cycle, and the allocations per reading,
 // counted by this binary's own operator new and malloc (QString's buffer
 // comes from malloc), which should be the reading's text and nothing else.
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 #include "SetupCtrls/setupsupporter.h"
 #include "app/mainform.h"
@@ -62,13 +60,11 @@ int main(int argc, char** argv) {
   sweep();  // the first use of the clock reads the time zone
 
   ports->cycles = 0;
-  gAllocations = 0;
-  gCounting = true;
-  const Clock::time_point start = Clock::now();
-  for (int i = 0; i < kSweeps; ++i) sweep();
-  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-  gCounting = false;
-  const long allocations = gAllocations;
+  const TMeasured run = Measure([&] {
+    for (int i = 0; i < kSweeps; ++i) sweep();
+  });
+  const std::chrono::duration<double, std::micro> spent(run.microseconds);
+  const long allocations = run.allocations;
   const long cycles = ports->cycles;
 
   // One port cycle alone: a status read of the simulated card.

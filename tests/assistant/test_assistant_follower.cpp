@@ -197,10 +197,9 @@ class TFollower {
       return Steps(probe);
     }
     // At the end of the scale the assistant says which way, not how far.
-    const int pinnedLooks = int(std::count_if(
-        seen_.rbegin(),
-        std::find_if(seen_.rbegin(), seen_.rend(), [](const TObservation& o) { return !o.pinned; }),
-        [](const TObservation&) { return true; }));
+    const int pinnedLooks =
+        int(std::distance(seen_.rbegin(), std::find_if(seen_.rbegin(), seen_.rend(),
+                                                       [](const TObservation& o) { return !o.pinned; })));
     if (known != slope_.end()) {
       double distance =
           now.distance + (now.distance < 0 ? -1 : 1) * kPinnedGuessLsb * std::pow(3, pinnedLooks - 1);
