@@ -13,3 +13,16 @@ px_add_test(test_ports_helperprivileges SOURCES ports/tst_helperprivileges.cpp p
 px_add_test(test_ports_privilegedstart SOURCES ports/tst_privilegedstart.cpp LIBS portio portserver)
 add_dependencies(test_ports_privilegedstart px407-ports)
 target_compile_definitions(test_ports_privilegedstart PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
+px_add_test(test_ports_basefilter SOURCES ports/tst_basefilter.cpp LIBS portio)
+target_sources(test_ports_privilegedstart PRIVATE ports/testhelper.h)
+# The program's readings without a card, through the helper as a user meets
+# it (as root, on a kernel that grants ports: the QEMU guest).
+px_add_test(test_ports_nocard SOURCES ports/tst_nocard.cpp ports/testhelper.h LIBS px407app portserver)
+add_dependencies(test_ports_nocard px407-ports)
+target_compile_definitions(test_ports_nocard PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
+# What the privilege suites must fail against: a helper that keeps its
+# capabilities and serves every base (their negative control).
+add_executable(px407-careless-helper ports/carelesshelper.cpp)
+target_link_libraries(px407-careless-helper PRIVATE portserver)
+set_target_properties(px407-careless-helper PROPERTIES AUTOMOC OFF)
+px_strict(px407-careless-helper)

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ports/baseconfig.h"
+
 namespace {
 
 // A user or group id from the environment: plain decimal digits only, and
@@ -32,7 +34,8 @@ bool IdFromEnvironment(const char* name, TId& id) {
 
 std::unique_ptr<TPortBackend> MakeHardwareBackend() {
   if (!HaveProcessorPortIo()) return nullptr;
-  return std::make_unique<THardwareBackend>(ProcessorPortIo());
+  // Refused bases are said as the program's own lines, as the helper says them.
+  return std::make_unique<THardwareBackend>(MakeConfiguredGate(ProcessorPortIo(), "px407-setup"));
 }
 
 bool GiveUpIdentity() {

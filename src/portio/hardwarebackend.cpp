@@ -4,6 +4,8 @@
 
 THardwareBackend::THardwareBackend(TRawPortIo raw) : gate_(std::move(raw)) {}
 
+THardwareBackend::THardwareBackend(TCardPortGate gate) : gate_(std::move(gate)) {}
+
 bool THardwareBackend::Granted(std::uint16_t port) {
   for (const TPortRange& range : kGrantedPorts)
     if (range.Contains(port)) return true;

@@ -1,9 +1,9 @@
 #pragma once
 // The backend of a real machine with port access of its own: reads and
 // writes the processor's I/O ports, but only the card's access pattern
-// (ports/portpattern.h), the same that the port helper serves. Anything
-// else is never touched: a read answers 0xFF, like an empty bus, and a
-// write does nothing.
+// (ports/portpattern.h) at the bases the filter serves (ports/basefilter.h),
+// the same that the port helper serves. Anything else is never touched: a
+// read answers 0xFF, like an empty bus, and a write does nothing.
 #include <cstdint>
 
 #include "portio.h"
@@ -13,7 +13,9 @@ static_assert(kRefusedRead == kOpenBus, "a refused read answers as an empty bus 
 
 class THardwareBackend : public TPortBackend {
  public:
+  // With the built-in base filter.
   explicit THardwareBackend(TRawPortIo raw);
+  explicit THardwareBackend(TCardPortGate gate);
 
   // True for the ports of kGrantedPorts, the ones asked of the kernel.
   static bool Granted(std::uint16_t port);

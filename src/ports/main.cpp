@@ -3,12 +3,14 @@
 // socket pair on file descriptor 3. It takes port 0x61 and ports 0x100 to
 // 0x3FF from the kernel, gives up every capability, tells the program
 // whether it is serving, and then answers the program's port requests that
-// fit the card's access pattern and refuses every other one, until the
-// program closes the socket.
+// fit the card's access pattern at a base it serves (not one of the PC's own
+// devices, or one the administrator lists in /etc/px407-ports.conf) and
+// refuses every other one, until the program closes the socket.
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 
+#include "baseconfig.h"
 #include "portserver.h"
 
 namespace {
@@ -40,7 +42,7 @@ int main() {
   }
   if (!SendHello(status, error) || status != THelperStatus::hsReady) return 1;
 
-  TCardPortGate gate(ProcessorPortIo());
+  TCardPortGate gate = MakeConfiguredGate(ProcessorPortIo(), "px407-ports");
   const TServeReport report = ServePorts(kSocketFd, gate);
   if (report.refused > 0)
     std::fprintf(

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "card/registers.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -27,6 +26,22 @@ bool CardPatternAllows(const TPortRequest& request) {
 
 TCardPortGate::TCardPortGate(TRawPortIo raw) : raw_(std::move(raw)) {}
 
+TCardPortGate::TCardPortGate(TRawPortIo raw, TBaseFilter filter, TBaseRefusedHook onRefusedBase)
+    : raw_(std::move(raw)), filter_(std::move(filter)), onRefusedBase_(std::move(onRefusedBase)) {}
+
+bool TCardPortGate::BaseServed(std::uint16_t port) {
+  if (!kCardPorts.Contains(port)) return true;
+  const std::uint16_t base = BaseOfPort(port);
+  const TBaseVerdict verdict = filter_.Check(base);
+  if (verdict == TBaseVerdict::bvServed) return true;
+  const std::size_t bit = base / card::kBaseAddressStep;
+  if (!toldRefused_.test(bit)) {
+    toldRefused_.set(bit);
+    if (onRefusedBase_) onRefusedBase_(base, verdict);
+  }
+  return false;
+}
+
 std::uint8_t TCardPortGate::In(std::uint16_t port) {
   std::uint8_t value = kRefusedRead;
   Serve({TPortOp::poRead, port, 0}, value);
@@ -38,7 +53,7 @@ bool TCardPortGate::Out(std::uint16_t port, std::uint8_t value) {
 }
 
 bool TCardPortGate::Serve(const TPortRequest& request, std::uint8_t& value) {
-  if (!CardPatternAllows(request)) {
+  if (!CardPatternAllows(request) || !BaseServed(request.port)) {
     ++refused_;
     if (request.op == TPortOp::poRead) value = kRefusedRead;
     return false;

@@ -11,15 +11,15 @@
 //   read  b + 0, b + 1, b + 2      result low, result high, status
 //
 // Nothing else passes: a refused read answers kRefusedRead, a refused write
-// does nothing, and both are counted.
+// does nothing, and both are counted. On top of the pattern the gate serves
+// only the bases its filter lets through (basefilter.h).
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
-struct TPortRange {
-  std::uint16_t first;
-  std::uint16_t count;
-  constexpr bool Contains(std::uint16_t port) const { return port >= first && port - first < count; }
-};
+#include "basefilter.h"
+#include "card/registers.h"
+#include "portrange.h"
 
 // The system speaker port, read once at start-up to detect port access.
 constexpr TPortRange kSpeakerPort{0x61, 1};
@@ -50,11 +50,17 @@ struct TRawPortIo {
   std::function<void(std::uint16_t port, std::uint8_t value)> out;
 };
 
-// Lets through to the instructions only what CardPatternAllows, and counts
-// the rest.
+// Told once for each base the gate's filter refuses, on the first request
+// that touches it.
+using TBaseRefusedHook = std::function<void(std::uint16_t base, TBaseVerdict verdict)>;
+
+// Lets through to the instructions only what CardPatternAllows at a base the
+// filter serves, and counts the rest.
 class TCardPortGate {
  public:
+  // The default filter refuses the bases of the PC's own devices.
   explicit TCardPortGate(TRawPortIo raw);
+  TCardPortGate(TRawPortIo raw, TBaseFilter filter, TBaseRefusedHook onRefusedBase);
 
   // The byte read, or kRefusedRead for a refused read.
   std::uint8_t In(std::uint16_t port);
@@ -69,7 +75,13 @@ class TCardPortGate {
   std::uint64_t Refused() const { return refused_; }
 
  private:
+  bool BaseServed(std::uint16_t port);
+
   TRawPortIo raw_;
+  TBaseFilter filter_;
+  TBaseRefusedHook onRefusedBase_;
+  // One bit per base: already told to onRefusedBase_.
+  std::bitset<(kCardPorts.first + kCardPorts.count) / card::kBaseAddressStep> toldRefused_;
   std::uint64_t refused_ = 0;
 };
 

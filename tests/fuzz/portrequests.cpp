@@ -6,7 +6,8 @@
 // helper's real serving loop over a socket pair, against a plain model of
 // the pattern written out here:
 //   read 0x61; for a base b, a multiple of 8 from 0x100 to 0x3F8:
-//   write b + 2 with 0 to 7, write b + 1 with 0, read b + 0, b + 1, b + 2.
+//   write b + 2 with 0 to 7, write b + 1 with 0, read b + 0, b + 1, b + 2;
+// but not at a base whose registers touch one of the PC's own devices.
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cstdint>
@@ -24,9 +25,15 @@ void Check(bool holds, const char* promise) {
   std::abort();
 }
 
+// IDE, parallel, serial, VGA and floppy.
+constexpr std::uint16_t kDeviceBases[] = {0x170, 0x1F0, 0x278, 0x2E8, 0x2F8, 0x378, 0x3B0, 0x3B8,
+                                          0x3C0, 0x3C8, 0x3D0, 0x3D8, 0x3E8, 0x3F0, 0x3F8};
+
 bool ModelAllows(bool write, std::uint16_t port, std::uint8_t value) {
   if (!write && port == 0x61) return true;
   if (port < 0x100 || port > 0x3FF) return false;
+  for (const std::uint16_t base : kDeviceBases)
+    if ((port & ~7) == base) return false;
   const int offset = port & 7;
   if (write) return (offset == 2 && value <= 7) || (offset == 1 && value == 0);
   return offset <= 2;

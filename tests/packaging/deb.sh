@@ -57,17 +57,20 @@ for name in "${expected[@]}"; do
   grep -qxF "$name" "$tmp/names" || fail "the package lacks $name"
 done
 helper=usr/libexec/px407-ports
+helper_conf=etc/px407-ports.conf
 if [[ $has_helper == 1 ]]; then
   # Shipped plain; postinst alone sets its group, mode and capability.
   grep -qE "^-rwxr-xr-x root/root .* \./$helper\$" "$tmp/contents" ||
     fail "the package lacks $helper as -rwxr-xr-x root/root"
   grep -qxF usr/share/man/man8/px407-ports.8.gz "$tmp/names" || fail "the helper has no manual page"
+  grep -qE "^-rw-r--r-- root/root .* \./$helper_conf\$" "$tmp/contents" ||
+    fail "the package lacks $helper_conf as -rw-r--r-- root/root"
 elif grep -qxF "$helper" "$tmp/names"; then
   fail "$helper is packaged although the build has no helper"
 fi
 awk '$1 ~ /[sSt]/ || $2 != "root/root" { print }' "$tmp/contents" | grep . &&
   fail "files with a set-id bit or not owned by root"
-grep -v -e '^$' -e '^usr' "$tmp/names" | grep -vx '\.' && fail "files outside /usr"
+grep -v -e '^$' -e '^usr' -e '^etc$' "$tmp/names" | grep -vx -e '\.' -e "$helper_conf" && fail "files outside /usr"
 
 dpkg-deb -x "$deb" "$tmp/root"
 dpkg-deb -e "$deb" "$tmp/control"
@@ -103,6 +106,11 @@ if [[ $has_helper == 1 ]]; then
     # The path the scripts act on is the file the package ships.
     grep -qx "helper=/$helper" "$file" || fail "$script does not act on /$helper"
   done
+  # A conffile, and every line of it commented out: the built-in filter
+  # applies until an administrator names bases.
+  grep -qxF "/$helper_conf" "$tmp/control/conffiles" 2>/dev/null || fail "/$helper_conf is not a conffile"
+  grep -v -e '^#' -e '^$' "$tmp/root/$helper_conf" | grep . && fail "$helper_conf has a line not commented out"
+  grep -qaF "/$helper_conf" "$tmp/root/$helper" || fail "the helper does not read /$helper_conf"
   # The program itself must look for the helper where the package puts it.
   grep -qaF "/$helper" "$tmp/root/usr/bin/px407-setup" ||
     fail "px407-setup does not name /$helper, where the package installs its port helper"

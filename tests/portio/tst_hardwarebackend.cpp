@@ -48,9 +48,10 @@ void THardwareBackendTest::onlyGrantedPortsAreTouched_data() {
   QTest::newRow("0x200 default card") << std::uint16_t(0x200) << true << true;
   QTest::newRow("0x202 default card status") << std::uint16_t(0x202) << true << true;
   QTest::newRow("0x203 past the card's registers") << std::uint16_t(0x203) << true << false;
-  QTest::newRow("0x1F0 disk controller data") << std::uint16_t(0x1F0) << true << true;
+  QTest::newRow("0x1F0 disk controller data") << std::uint16_t(0x1F0) << true << false;
   QTest::newRow("0x1F7 disk controller status") << std::uint16_t(0x1F7) << true << false;
-  QTest::newRow("0x3FA last card's status") << std::uint16_t(0x3FA) << true << true;
+  QTest::newRow("0x3FA COM1's, not a card's") << std::uint16_t(0x3FA) << true << false;
+  QTest::newRow("0x3E2 highest free base's status") << std::uint16_t(0x3E2) << true << true;
   QTest::newRow("0x3FF last granted port") << std::uint16_t(0x3FF) << true << false;
   QTest::newRow("0x400") << std::uint16_t(0x400) << false << false;
   QTest::newRow("0xCF8 pci config") << std::uint16_t(0xCF8) << false << false;
@@ -83,7 +84,8 @@ void THardwareBackendTest::onlyTheCardsPatternIsWritten_data() {
   QTest::newRow("result register 0x200") << std::uint16_t(0x200) << std::uint8_t(0) << false;
   QTest::newRow("speaker 0x61") << std::uint16_t(0x61) << std::uint8_t(0) << false;
   QTest::newRow("disk command 0x1F7") << std::uint16_t(0x1F7) << std::uint8_t(0) << false;
-  QTest::newRow("start at 0x3F9") << std::uint16_t(0x3F9) << std::uint8_t(0) << true;
+  QTest::newRow("start at 0x3F9, COM1") << std::uint16_t(0x3F9) << std::uint8_t(0) << false;
+  QTest::newRow("start at 0x3E1") << std::uint16_t(0x3E1) << std::uint8_t(0) << true;
 }
 
 void THardwareBackendTest::onlyTheCardsPatternIsWritten() {

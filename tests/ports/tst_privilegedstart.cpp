@@ -12,6 +12,9 @@
 // - The grant itself: port 0x61 and 0x100 to 0x3FF, and no other; a read
 //   of any other port (0x80, the POST port, say) kills the reader with
 //   SIGSEGV.
+// - Either way the program's reads of a PC device's ports (COM1's status at
+//   0x3FA) answer as an empty bus: the base filter holds in the helper and
+//   in the program's own backend.
 //
 // Where the kernel refuses ioperm (a container, a virtual machine without
 // port access, lockdown) the granted branches are skipped with the kernel's
@@ -31,7 +34,9 @@
 #include "portio/childreport.h"
 #include "portio/portaccess.h"
 #include "portio/portio.h"
+#include "ports/basefilter.h"
 #include "ports/portserver.h"
+#include "testhelper.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -120,12 +125,16 @@ pid_t HelperOf(pid_t parent) {
   return -1;
 }
 
+// COM1's interrupt identification register: a real UART never reads 0xFF there.
+constexpr std::uint16_t kDevicePort = 0x3FA;
+
 // What the program's side saw, reported from its child process.
 struct TStartReport {
   TPortAccessKind kind;
   TNoAccessCause cause;
   int error;
   std::uint32_t probe;  // InPortB(0x61) afterwards
+  std::uint32_t deviceRead;  // InPortB of COM1's interrupt register
   uid_t uid;
   gid_t gid;
   bool programNoCapability;
@@ -155,6 +164,7 @@ bool StartInChild(const std::string& helper, bool throughSudo, TStartReport& rep
         r.cause = access.cause;
         r.error = access.error;
         r.probe = InPortB(0x61);
+        r.deviceRead = InPortB(kDevicePort);
         r.uid = getuid();
         r.gid = getgid();
         const pid_t self = getpid();
@@ -201,7 +211,7 @@ void TPrivilegedStartTest::initTestCase() {
   // Reachable by the ordinary user the program runs as.
   QVERIFY(chmod(QFile::encodeName(dir_.path()).constData(), 0755) == 0);
   const QString copy = dir_.filePath(QStringLiteral("px407-ports"));
-  QVERIFY(QFile::copy(QStringLiteral(PX_BUILT_PORT_HELPER), copy));
+  QVERIFY(QFile::copy(QString::fromStdString(PortHelperUnderTest()), copy));
   QVERIFY(chmod(QFile::encodeName(copy).constData(), 0755) == 0);
   QProcess setcap;
   setcap.start(QStringLiteral("setcap"), {QStringLiteral("cap_sys_rawio+ep"), copy});
@@ -255,6 +265,7 @@ void TPrivilegedStartTest::helperWithTheFileCapability() {
   QVERIFY(r.programNoGrant);
   if (r.kind == TPortAccessKind::pkHelper) {
     QVERIFY(r.probe <= 0xFF);
+    QCOMPARE(r.deviceRead, std::uint32_t(kRefusedRead));
     QVERIFY(r.helperFound);
     QVERIFY(r.helperNoCapability);
     QVERIFY(r.helperNoNewPrivileges);
@@ -282,6 +293,7 @@ void TPrivilegedStartTest::startedThroughSudo() {
     // The ports taken as root before giving it up, exactly those.
     QVERIFY(r.programGrantExact);
     QVERIFY(r.probe <= 0xFF);
+    QCOMPARE(r.deviceRead, std::uint32_t(kRefusedRead));
     QVERIFY(!r.helperFound);
     return;
   }
