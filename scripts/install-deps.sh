@@ -12,6 +12,9 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   weston xwayland qt6-wayland
   libcap2-bin
+  # the port privileges on a real kernel: a QEMU guest (its kernel package is
+  # fetched by the test itself, into a cache, not installed)
+  qemu-system-x86 busybox-static cpio
   clang libclang-rt-dev llvm
   # the icon's rendering, the Debian package and its checks
   dpkg-dev librsvg2-bin desktop-file-utils appstream shellcheck lintian

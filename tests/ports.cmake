@@ -20,9 +20,18 @@ target_sources(test_ports_privilegedstart PRIVATE ports/testhelper.h)
 px_add_test(test_ports_nocard SOURCES ports/tst_nocard.cpp ports/testhelper.h LIBS px407app portserver)
 add_dependencies(test_ports_nocard px407-ports)
 target_compile_definitions(test_ports_nocard PRIVATE PX_BUILT_PORT_HELPER="$<TARGET_FILE:px407-ports>")
-# What the privilege suites must fail against: a helper that keeps its
-# capabilities and serves every base (their negative control).
-add_executable(px407-careless-helper ports/carelesshelper.cpp)
-target_link_libraries(px407-careless-helper PRIVATE portserver)
-set_target_properties(px407-careless-helper PROPERTIES AUTOMOC OFF)
-px_strict(px407-careless-helper)
+# What the privilege suites must fail against (their negative control): a
+# helper that keeps its capabilities, and one that serves every base.
+foreach(careless keeps-capabilities serves-every-base)
+  add_executable(px407-helper-${careless} ports/carelesshelper.cpp)
+  target_link_libraries(px407-helper-${careless} PRIVATE portserver)
+  set_target_properties(px407-helper-${careless} PROPERTIES AUTOMOC OFF)
+  px_strict(px407-helper-${careless})
+endforeach()
+target_compile_definitions(px407-helper-keeps-capabilities PRIVATE PX_CARELESS_KEEPS_CAPABILITIES)
+
+# The suites above on a real kernel: a QEMU guest booted from the build's
+# files, where ioperm works (skipped, with one line, without QEMU, the
+# kernel package or root).
+add_test(NAME test_ports_qemu COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/qemu/run-guest.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(test_ports_qemu PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

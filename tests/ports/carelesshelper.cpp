@@ -1,8 +1,10 @@
-// A stand-in for px407-ports that does what the real helper must not: it
-// keeps every capability it started with and serves every card base, the
-// PC's own devices' included. Only the privilege suites use it, started in
-// place of the helper (PX_TEST_PORT_HELPER), to show that their checks fail
-// against a helper like this one.
+// Stand-ins for px407-ports that each do one thing the real helper must
+// not, built twice from this file:
+//   PX_CARELESS_KEEPS_CAPABILITIES  keeps every capability it started with
+//   (otherwise)                     serves every card base, the PC's own
+//                                   devices' included
+// Only the privilege suites use them, started in place of the helper
+// (PX_TEST_PORT_HELPER), to show that their checks fail against them.
 #include <cerrno>
 #include <vector>
 
@@ -11,12 +13,19 @@
 int main() {
   constexpr int kSocketFd = 3;
   int error = 0;
-  const THelperStatus status = TakePorts(error);
+  THelperStatus status = TakePorts(error);
+#ifndef PX_CARELESS_KEEPS_CAPABILITIES
+  if (!GiveUpEveryCapability()) status = THelperStatus::hsPrivilegesKept;
+#endif
   const auto hello = EncodeHello({status, std::uint8_t(error > 255 ? 255 : error)});
   if (!WriteFull(kSocketFd, hello.data(), hello.size()) || status != THelperStatus::hsReady) return 1;
+#ifdef PX_CARELESS_KEEPS_CAPABILITIES
+  TCardPortGate gate(ProcessorPortIo());
+#else
   std::vector<std::uint16_t> everyBase;
   for (std::uint16_t base = kCardPorts.first; base <= card::kLastBaseAddress; base += card::kBaseAddressStep)
     everyBase.push_back(base);
   TCardPortGate gate(ProcessorPortIo(), TBaseFilter(everyBase), {});
+#endif
   return ServePorts(kSocketFd, gate).endedByEof ? 0 : 1;
 }
