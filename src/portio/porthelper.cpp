@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kHelperSocketFd = 3;
-
 void Reap(pid_t child) {
   kill(child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {

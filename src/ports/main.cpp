@@ -13,20 +13,9 @@
 #include "baseconfig.h"
 #include "portserver.h"
 
-namespace {
-
-constexpr int kSocketFd = 3;
-
-bool SendHello(THelperStatus status, int error) {
-  const auto hello = EncodeHello({status, std::uint8_t(error > 255 ? 255 : error)});
-  return WriteFull(kSocketFd, hello.data(), hello.size());
-}
-
-}  // namespace
-
 int main() {
   struct stat socket {};
-  if (fstat(kSocketFd, &socket) != 0 || !S_ISSOCK(socket.st_mode)) {
+  if (fstat(kHelperSocketFd, &socket) != 0 || !S_ISSOCK(socket.st_mode)) {
     std::fputs(
         "px407-ports: the port helper of px407-setup; it is started by the program, "
         "with a socket on file descriptor 3.\n",
@@ -40,10 +29,10 @@ int main() {
     status = THelperStatus::hsPrivilegesKept;
     error = errno;
   }
-  if (!SendHello(status, error) || status != THelperStatus::hsReady) return 1;
+  if (!SendHello(kHelperSocketFd, status, error) || status != THelperStatus::hsReady) return 1;
 
   TCardPortGate gate = MakeConfiguredGate(ProcessorPortIo(), "px407-ports");
-  const TServeReport report = ServePorts(kSocketFd, gate);
+  const TServeReport report = ServePorts(kHelperSocketFd, gate);
   if (report.refused > 0)
     std::fprintf(
         stderr, "px407-ports: refused %llu of %llu port requests outside the card's access pattern\n",

@@ -21,6 +21,9 @@
 
 #include "portpattern.h"
 
+// The helper's end of the socket pair, as the program hands it over.
+constexpr int kHelperSocketFd = 3;
+
 constexpr std::size_t kHelloSize = 4;
 constexpr std::size_t kRequestSize = 4;
 constexpr std::size_t kAnswerSize = 2;

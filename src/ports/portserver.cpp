@@ -67,6 +67,11 @@ TServeReport ServePorts(int fd, TCardPortGate& gate) {
   }
 }
 
+bool SendHello(int fd, THelperStatus status, int error) {
+  const auto hello = EncodeHello({status, std::uint8_t(error > 255 ? 255 : error)});
+  return WriteFull(fd, hello.data(), hello.size());
+}
+
 THelperStatus TakePorts(int& error) {
   error = 0;
   if (!HaveProcessorPortIo()) return THelperStatus::hsNoPortInstructions;

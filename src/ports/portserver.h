@@ -18,6 +18,10 @@ struct TServeReport {
 // the socket or the socket fails. Bytes may arrive in any split.
 TServeReport ServePorts(int fd, TCardPortGate& gate);
 
+// Tells the program on `fd` whether the helper serves, and the errno behind
+// it when it does not. False when the socket failed.
+bool SendHello(int fd, THelperStatus status, int error);
+
 // Asks the kernel for the granted ports, which needs cap_sys_rawio: hsReady,
 // hsNoCapability (the capability is not in the effective set),
 // hsKernelRefused or hsNoPortInstructions; `error` takes the errno.

@@ -11,14 +11,12 @@
 #include "ports/portserver.h"
 
 int main() {
-  constexpr int kSocketFd = 3;
   int error = 0;
   THelperStatus status = TakePorts(error);
 #ifndef PX_CARELESS_KEEPS_CAPABILITIES
   if (!GiveUpEveryCapability()) status = THelperStatus::hsPrivilegesKept;
 #endif
-  const auto hello = EncodeHello({status, std::uint8_t(error > 255 ? 255 : error)});
-  if (!WriteFull(kSocketFd, hello.data(), hello.size()) || status != THelperStatus::hsReady) return 1;
+  if (!SendHello(kHelperSocketFd, status, error) || status != THelperStatus::hsReady) return 1;
 #ifdef PX_CARELESS_KEEPS_CAPABILITIES
   TCardPortGate gate(ProcessorPortIo());
 #else
@@ -27,5 +25,5 @@ int main() {
     everyBase.push_back(base);
   TCardPortGate gate(ProcessorPortIo(), TBaseFilter(everyBase), {});
 #endif
-  return ServePorts(kSocketFd, gate).endedByEof ? 0 : 1;
+  return ServePorts(kHelperSocketFd, gate).endedByEof ? 0 : 1;
 }

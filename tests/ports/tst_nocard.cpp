@@ -25,7 +25,7 @@
 #include "platform/listbox.h"
 #include "platform/messagebox.h"
 #include "portio/portaccess.h"
-#include "ports/basefilter.h"
+#include "ports/baseconfig.h"
 #include "ports/portserver.h"
 #include "testhelper.h"
 
@@ -157,7 +157,7 @@ void TNoCardTest::theHelperSaysOnceWhichBaseItRefused() {
   const QString said = QString::fromLocal8Bit(errors.readAll());
   const QString line = QStringLiteral("px407-ports: ") +
                        QString::fromStdString(BaseRefusalLine(0x3F8, TBaseVerdict::bvSystemDevice,
-                                                              "/etc/px407-ports.conf")) +
+                                                              kBaseConfigFile)) +
                        QLatin1Char('\n');
   QCOMPARE(said.count(line), 1);
   QVERIFY2(!said.contains(QStringLiteral("base 0x300")), qPrintable(said));
