@@ -33,9 +33,7 @@ TBaseVerdict TBaseFilter::Check(std::uint16_t base) const {
 std::string BaseRefusalLine(std::uint16_t base, TBaseVerdict verdict, const std::string& configFile) {
   std::string line = "base " + Hex(base) + " refused: ";
   const TSystemDevice* device = SystemDeviceAt(base);
-  if (verdict == TBaseVerdict::bvSystemDevice && device)
-    return line + "its registers " + Hex(base) + "-" + Hex(base + card::kRegisterCount - 1u) + " overlap " +
-           device->name + ", which Linux drives; an administrator can allow it in " + configFile;
-  if (verdict == TBaseVerdict::bvNotListed) return line + configFile + " does not list it";
-  return line + "not a card base";
+  if (verdict != TBaseVerdict::bvSystemDevice || !device) return line + configFile + " does not list it";
+  return line + "its registers " + Hex(base) + "-" + Hex(base + card::kRegisterCount - 1u) + " overlap " +
+         device->name + ", which Linux drives; an administrator can allow it in " + configFile;
 }

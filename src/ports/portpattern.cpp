@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <utility>
 
-
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define PX_HAVE_PORT_IO 1
@@ -24,20 +23,22 @@ bool CardPatternAllows(const TPortRequest& request) {
   return false;
 }
 
-TCardPortGate::TCardPortGate(TRawPortIo raw) : raw_(std::move(raw)) {}
+TCardPortGate::TCardPortGate(TRawPortIo raw) : TCardPortGate(std::move(raw), TBaseFilter(), {}) {}
 
-TCardPortGate::TCardPortGate(TRawPortIo raw, TBaseFilter filter, TBaseRefusedHook onRefusedBase)
-    : raw_(std::move(raw)), filter_(std::move(filter)), onRefusedBase_(std::move(onRefusedBase)) {}
+TCardPortGate::TCardPortGate(TRawPortIo raw, const TBaseFilter& filter, TBaseRefusedHook onRefusedBase)
+    : raw_(std::move(raw)), onRefusedBase_(std::move(onRefusedBase)) {
+  for (std::size_t slot = 0; slot < verdicts_.size(); ++slot)
+    verdicts_[slot] = filter.Check(std::uint16_t(slot * card::kBaseAddressStep));
+}
 
 bool TCardPortGate::BaseServed(std::uint16_t port) {
   if (!kCardPorts.Contains(port)) return true;
-  const std::uint16_t base = BaseOfPort(port);
-  const TBaseVerdict verdict = filter_.Check(base);
+  const std::size_t slot = port / card::kBaseAddressStep;
+  const TBaseVerdict verdict = verdicts_[slot];
   if (verdict == TBaseVerdict::bvServed) return true;
-  const std::size_t bit = base / card::kBaseAddressStep;
-  if (!toldRefused_.test(bit)) {
-    toldRefused_.set(bit);
-    if (onRefusedBase_) onRefusedBase_(base, verdict);
+  if (!toldRefused_.test(slot)) {
+    toldRefused_.set(slot);
+    if (onRefusedBase_) onRefusedBase_(BaseOfPort(port), verdict);
   }
   return false;
 }

@@ -13,6 +13,7 @@
 // Nothing else passes: a refused read answers kRefusedRead, a refused write
 // does nothing, and both are counted. On top of the pattern the gate serves
 // only the bases its filter lets through (basefilter.h).
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,7 @@ class TCardPortGate {
  public:
   // The default filter refuses the bases of the PC's own devices.
   explicit TCardPortGate(TRawPortIo raw);
-  TCardPortGate(TRawPortIo raw, TBaseFilter filter, TBaseRefusedHook onRefusedBase);
+  TCardPortGate(TRawPortIo raw, const TBaseFilter& filter, TBaseRefusedHook onRefusedBase);
 
   // The byte read, or kRefusedRead for a refused read.
   std::uint8_t In(std::uint16_t port);
@@ -77,11 +78,15 @@ class TCardPortGate {
  private:
   bool BaseServed(std::uint16_t port);
 
+  // One slot per base, up to the card space's end.
+  static constexpr std::size_t kBaseSlots = (kCardPorts.first + kCardPorts.count) / card::kBaseAddressStep;
+
   TRawPortIo raw_;
-  TBaseFilter filter_;
   TBaseRefusedHook onRefusedBase_;
-  // One bit per base: already told to onRefusedBase_.
-  std::bitset<(kCardPorts.first + kCardPorts.count) / card::kBaseAddressStep> toldRefused_;
+  // The filter's verdict on each base, taken once.
+  std::array<TBaseVerdict, kBaseSlots> verdicts_{};
+  // Bases already told to onRefusedBase_.
+  std::bitset<kBaseSlots> toldRefused_;
   std::uint64_t refused_ = 0;
 };
 
