@@ -40,7 +40,8 @@ bool IsCardBase(unsigned value) {
 void ParseWord(std::string_view word, const std::string& where, TBaseConfig& config) {
   const std::string_view digits = HexDigits(word);
   if (digits.empty()) {
-    config.problems.push_back(where + "\"" + std::string(word) + "\" is not a base in hex (as 0x300); skipped");
+    config.problems.push_back(where + "\"" + std::string(word) +
+                              "\" is not a base in hex (as 0x300); skipped");
     return;
   }
   const unsigned value = std::stoul(std::string(digits), nullptr, 16);
@@ -112,7 +113,8 @@ TCardPortGate MakeConfiguredGate(TRawPortIo raw, const std::string& program) {
   for (const std::string& problem : config.problems)
     std::fprintf(stderr, "%s: %s\n", program.c_str(), problem.c_str());
   const std::string file = kBaseConfigFile;
-  return TCardPortGate(std::move(raw), config.Filter(), [program, file](std::uint16_t base, TBaseVerdict verdict) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), BaseRefusalLine(base, verdict, file).c_str());
-  });
+  return TCardPortGate(
+      std::move(raw), config.Filter(), [program, file](std::uint16_t base, TBaseVerdict verdict) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), BaseRefusalLine(base, verdict, file).c_str());
+      });
 }

@@ -26,7 +26,7 @@ const TSystemDevice* SystemDeviceAt(std::uint16_t base) {
 TBaseVerdict TBaseFilter::Check(std::uint16_t base) const {
   if (allowed_)
     return std::find(allowed_->begin(), allowed_->end(), base) != allowed_->end() ? TBaseVerdict::bvServed
-                                                                                    : TBaseVerdict::bvNotListed;
+                                                                                  : TBaseVerdict::bvNotListed;
   return SystemDeviceAt(base) ? TBaseVerdict::bvSystemDevice : TBaseVerdict::bvServed;
 }
 

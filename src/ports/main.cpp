@@ -34,8 +34,10 @@ int main() {
   TCardPortGate gate = MakeConfiguredGate(ProcessorPortIo(), "px407-ports");
   const TServeReport report = ServePorts(kHelperSocketFd, gate);
   if (report.refused > 0)
-    std::fprintf(
-        stderr, "px407-ports: refused %llu of %llu port requests outside the card's access pattern\n",
-        static_cast<unsigned long long>(report.refused), static_cast<unsigned long long>(report.requests));
+    std::fprintf(stderr,
+                 "px407-ports: refused %llu of %llu port requests (outside the card's access pattern "
+                 "or at a refused base)\n",
+                 static_cast<unsigned long long>(report.refused),
+                 static_cast<unsigned long long>(report.requests));
   return report.endedByEof ? 0 : 1;
 }

@@ -48,7 +48,8 @@ class TBaseFilterTest : public QObject {
 void TBaseFilterTest::builtInFilterRefusesExactlyTheDevices() {
   const TBaseFilter filter;
   QVERIFY(!filter.Listing());
-  for (std::uint16_t base = kCardPorts.first; base <= card::kLastBaseAddress; base += card::kBaseAddressStep) {
+  for (std::uint16_t base = kCardPorts.first; base <= card::kLastBaseAddress;
+       base += card::kBaseAddressStep) {
     const TBaseVerdict expected = IsDeviceBase(base) ? TBaseVerdict::bvSystemDevice : TBaseVerdict::bvServed;
     if (filter.Check(base) != expected) QFAIL(qPrintable(QStringLiteral("base 0x%1").arg(base, 0, 16)));
   }
@@ -61,15 +62,18 @@ void TBaseFilterTest::refusalNamesTheDeviceAndTheFile_data() {
   QTest::addColumn<int>("base");
   QTest::addColumn<TBaseVerdict>("verdict");
   QTest::addColumn<QString>("line");
-  QTest::newRow("COM1") << 0x3F8 << TBaseVerdict::bvSystemDevice
-                        << "base 0x3F8 refused: its registers 0x3F8-0x3FA overlap the serial port COM1, which "
-                           "Linux drives; an administrator can allow it in /etc/px407-ports.conf";
-  QTest::newRow("primary IDE") << 0x1F0 << TBaseVerdict::bvSystemDevice
-                               << "base 0x1F0 refused: its registers 0x1F0-0x1F2 overlap the primary IDE channel, "
-                                  "which Linux drives; an administrator can allow it in /etc/px407-ports.conf";
-  QTest::newRow("VGA") << 0x3C0 << TBaseVerdict::bvSystemDevice
-                       << "base 0x3C0 refused: its registers 0x3C0-0x3C2 overlap the VGA adapter, which Linux "
-                          "drives; an administrator can allow it in /etc/px407-ports.conf";
+  QTest::newRow("COM1")
+      << 0x3F8 << TBaseVerdict::bvSystemDevice
+      << "base 0x3F8 refused: its registers 0x3F8-0x3FA overlap the serial port COM1, which "
+         "Linux drives; an administrator can allow it in /etc/px407-ports.conf";
+  QTest::newRow("primary IDE")
+      << 0x1F0 << TBaseVerdict::bvSystemDevice
+      << "base 0x1F0 refused: its registers 0x1F0-0x1F2 overlap the primary IDE channel, "
+         "which Linux drives; an administrator can allow it in /etc/px407-ports.conf";
+  QTest::newRow("VGA")
+      << 0x3C0 << TBaseVerdict::bvSystemDevice
+      << "base 0x3C0 refused: its registers 0x3C0-0x3C2 overlap the VGA adapter, which Linux "
+         "drives; an administrator can allow it in /etc/px407-ports.conf";
   QTest::newRow("not listed") << 0x300 << TBaseVerdict::bvNotListed
                               << "base 0x300 refused: /etc/px407-ports.conf does not list it";
 }
@@ -78,7 +82,8 @@ void TBaseFilterTest::refusalNamesTheDeviceAndTheFile() {
   QFETCH(int, base);
   QFETCH(TBaseVerdict, verdict);
   QFETCH(QString, line);
-  QCOMPARE(QString::fromStdString(BaseRefusalLine(std::uint16_t(base), verdict, "/etc/px407-ports.conf")), line);
+  QCOMPARE(QString::fromStdString(BaseRefusalLine(std::uint16_t(base), verdict, "/etc/px407-ports.conf")),
+           line);
 }
 
 void TBaseFilterTest::listedBasesAreTheOnlyOnes_data() {
@@ -104,7 +109,8 @@ void TBaseFilterTest::gateRefusesABaseAsAnEmptyBusAndTellsItOnce() {
   std::vector<std::pair<std::uint16_t, TBaseVerdict>> told;
   TCardPortGate gate({[&](std::uint16_t port) { return std::uint8_t(ports.In(port)); },
                       [&](std::uint16_t port, std::uint8_t value) { ports.Out(port, value); }},
-                     TBaseFilter(), [&](std::uint16_t base, TBaseVerdict verdict) { told.emplace_back(base, verdict); });
+                     TBaseFilter(),
+                     [&](std::uint16_t base, TBaseVerdict verdict) { told.emplace_back(base, verdict); });
   // A conversion at COM1's base: nothing reaches the port, reads answer as an empty bus.
   QVERIFY(!gate.Out(0x3FA, 3));
   QVERIFY(!gate.Out(0x3F9, 0));
@@ -115,8 +121,8 @@ void TBaseFilterTest::gateRefusesABaseAsAnEmptyBusAndTellsItOnce() {
   QCOMPARE(gate.In(0x200), std::uint8_t(0x12));
   QCOMPARE(gate.In(0x61), std::uint8_t(0x12));
   QCOMPARE(gate.In(0x1F1), kRefusedRead);
-  QCOMPARE(ports.Accesses(), (std::vector<TRecordedAccess>{PortWrite(0x202, 3), PortRead(0x200, 0x12),
-                                                            PortRead(0x61, 0x12)}));
+  QCOMPARE(ports.Accesses(),
+           (std::vector<TRecordedAccess>{PortWrite(0x202, 3), PortRead(0x200, 0x12), PortRead(0x61, 0x12)}));
   QCOMPARE(gate.Refused(), std::uint64_t(5));
   const std::vector<std::pair<std::uint16_t, TBaseVerdict>> once{{0x3F8, TBaseVerdict::bvSystemDevice},
                                                                  {0x1F0, TBaseVerdict::bvSystemDevice}};
@@ -131,10 +137,10 @@ void TBaseFilterTest::parse_data() {
   QTest::newRow("as installed: all commented out")
       << QByteArray("# Card bases served\n#0x300\n\n   # 0x220\n") << TBases{} << QStringList{};
   QTest::newRow("empty file") << QByteArray() << TBases{} << QStringList{};
-  QTest::newRow("hex forms") << QByteArray("0x300\n0X220\n3F8h\n  2a0H  \n") << TBases{0x300, 0x220, 0x3F8, 0x2A0}
-                             << QStringList{};
-  QTest::newRow("several a line, comment after")
-      << QByteArray("0x300, 0x310\t0x320 # the lab's cards\r\n") << TBases{0x300, 0x310, 0x320} << QStringList{};
+  QTest::newRow("hex forms") << QByteArray("0x300\n0X220\n3F8h\n  2a0H  \n")
+                             << TBases{0x300, 0x220, 0x3F8, 0x2A0} << QStringList{};
+  QTest::newRow("several a line, comment after") << QByteArray("0x300, 0x310\t0x320 # the lab's cards\r\n")
+                                                 << TBases{0x300, 0x310, 0x320} << QStringList{};
   QTest::newRow("no line end at the end") << QByteArray("0x300") << TBases{0x300} << QStringList{};
   QTest::newRow("bad lines skipped, the rest counts")
       << QByteArray("0x300\n768\n0x3F9\n0x400\n0x0F8\nbase=0x200\n0xZZ\n0x\n0x00300\n0x220\n")
@@ -153,7 +159,8 @@ void TBaseFilterTest::parse() {
   QFETCH(QByteArray, text);
   QFETCH(TBases, bases);
   QFETCH(QStringList, problems);
-  const TBaseConfig config = ParseBaseConfig(std::string_view(text.constData(), std::size_t(text.size())), "f");
+  const TBaseConfig config =
+      ParseBaseConfig(std::string_view(text.constData(), std::size_t(text.size())), "f");
   QCOMPARE(config.bases, bases);
   QStringList said;
   for (const std::string& problem : config.problems) said << QString::fromStdString(problem);
@@ -191,8 +198,8 @@ void TBaseFilterTest::readTrustsOnlyAFileOnlyItsOwnerWrites() {
   if (otherOwner) owner = owner + 1;
   const TBaseConfig config = ReadBaseConfig(name.toStdString(), owner);
   QCOMPARE(config.bases, trusted ? TBases{0x300} : TBases{});
-  const QStringList untrusted{
-      path + " is ignored: it must be a file owned by root that no one else may write"};
+  const QStringList untrusted{path +
+                              " is ignored: it must be a file owned by root that no one else may write"};
   QStringList said;
   for (const std::string& problem : config.problems) said << QString::fromStdString(problem);
   QCOMPARE(said, trusted ? QStringList{} : untrusted);

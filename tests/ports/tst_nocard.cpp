@@ -64,7 +64,8 @@ bool CopyFile(const QString& from, const QString& to) {
 // helper's standard error goes to a file the test reads.
 void StartAsUser() {
   if (geteuid() != 0) {
-    gStart.skip = QStringLiteral("the helper gets a file capability and the program an ordinary user: run as root");
+    gStart.skip =
+        QStringLiteral("the helper gets a file capability and the program an ordinary user: run as root");
     return;
   }
   if (!KernelGrantsPorts()) {
@@ -79,11 +80,13 @@ void StartAsUser() {
   const QString helper = QString::fromLocal8Bit(folder) + QStringLiteral("/px407-ports");
   if (!CopyFile(QString::fromStdString(PortHelperUnderTest()), helper) ||
       std::system(("setcap cap_sys_rawio+ep " + QFile::encodeName(helper).toStdString()).c_str()) != 0) {
-    gStart.skip = QStringLiteral("the helper's copy cannot get cap_sys_rawio (setcap missing or no file capabilities)");
+    gStart.skip =
+        QStringLiteral("the helper's copy cannot get cap_sys_rawio (setcap missing or no file capabilities)");
     return;
   }
   gStart.helperErrors = QString::fromLocal8Bit(folder) + QStringLiteral("/helper-stderr");
-  const int errors = open(QFile::encodeName(gStart.helperErrors).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int errors =
+      open(QFile::encodeName(gStart.helperErrors).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int ownErrors = dup(STDERR_FILENO);
   if (errors < 0 || ownErrors < 0 || setgroups(0, nullptr) != 0 || setresgid(kGroup, kGroup, kGroup) != 0 ||
       setresuid(kUser, kUser, kUser) != 0) {
@@ -117,8 +120,7 @@ class TNoCardTest : public QObject {
 
 void TNoCardTest::initTestCase() {
   if (!gStart.skip.isEmpty()) QSKIP(qPrintable(gStart.skip));
-  if (gStart.access.kind != TPortAccessKind::pkHelper)
-    QFAIL(NoPortAccessLine(gStart.access).c_str());
+  if (gStart.access.kind != TPortAccessKind::pkHelper) QFAIL(NoPortAccessLine(gStart.access).c_str());
   QCOMPARE(getuid(), kUser);
 }
 
@@ -155,10 +157,10 @@ void TNoCardTest::theHelperSaysOnceWhichBaseItRefused() {
   QFile errors(gStart.helperErrors);
   QVERIFY(errors.open(QIODevice::ReadOnly));
   const QString said = QString::fromLocal8Bit(errors.readAll());
-  const QString line = QStringLiteral("px407-ports: ") +
-                       QString::fromStdString(BaseRefusalLine(0x3F8, TBaseVerdict::bvSystemDevice,
-                                                              kBaseConfigFile)) +
-                       QLatin1Char('\n');
+  const QString line =
+      QStringLiteral("px407-ports: ") +
+      QString::fromStdString(BaseRefusalLine(0x3F8, TBaseVerdict::bvSystemDevice, kBaseConfigFile)) +
+      QLatin1Char('\n');
   QCOMPARE(said.count(line), 1);
   QVERIFY2(!said.contains(QStringLiteral("base 0x300")), qPrintable(said));
 }

@@ -133,7 +133,7 @@ struct TStartReport {
   TPortAccessKind kind;
   TNoAccessCause cause;
   int error;
-  std::uint32_t probe;  // InPortB(0x61) afterwards
+  std::uint32_t probe;       // InPortB(0x61) afterwards
   std::uint32_t deviceRead;  // InPortB of COM1's interrupt register
   uid_t uid;
   gid_t gid;
