@@ -10,3 +10,4 @@ px_add_test(test_platform_userchanges SOURCES platform/test_userchanges.cpp LIBS
 px_add_test(test_platform_richtext SOURCES platform/test_richtext.cpp LIBS platform)
 px_add_test(test_platform_events SOURCES platform/test_events.cpp LIBS platform)
 px_add_test(test_platform_listbox SOURCES platform/test_listbox.cpp LIBS platform)
+px_add_test(test_platform_windowaccessibility SOURCES platform/test_windowaccessibility.cpp LIBS platform)

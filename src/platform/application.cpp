@@ -6,9 +6,11 @@
 
 #include "fonts.h"
 #include "messagebox.h"
+#include "windowaccessibility.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   InstallFontSubstitutes();
+  InstallWindowAccessibility();
   QObject::connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
                    this, &TApplication::RaiseIdle);
 }
