@@ -12,3 +12,4 @@ px_add_test(test_board_image SOURCES board/test_boardimage.cpp LIBS board_fixtur
 px_add_test(test_board_highlight SOURCES board/test_highlight.cpp LIBS board_fixture)
 px_add_test(test_board_popup SOURCES board/test_popup.cpp LIBS board_fixture)
 px_add_test(test_board_menus SOURCES board/test_menus.cpp LIBS board_fixture)
+px_add_test(test_board_highlightaccess SOURCES board/test_highlightaccess.cpp LIBS board_fixture)

@@ -2,6 +2,7 @@
 list(APPEND SETUPCTRLS_SOURCES
   boardimage.cpp boardimage.h
   boardhighlight.cpp boardhighlight.h
+  highlightaccessibility.cpp highlightaccessibility.h
   highlightblend.cpp highlightblend.h
   highlightmenus.cpp highlightmenus.h
   popupform.cpp popupform.h

@@ -6,6 +6,7 @@
 
 #include "SetupCtrls/boardimage.h"
 #include "SetupCtrls/componentnames.h"
+#include "SetupCtrls/highlightaccessibility.h"
 #include "SetupCtrls/highlightmenus.h"
 #include "platform/classname.h"
 
@@ -22,6 +23,7 @@ TBoardImage* AsBoardImage(QObject* o) {
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+  InstallHighlightAccessibility();
   resize(kDefaultSize, kDefaultSize);
   // Every paint covers the whole control with one of the looks.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -172,6 +174,7 @@ void TBoardHighlight::MouseEnter(int p) {
   if (lit_) return;
   lit_ = true;
   update();
+  HighlightLitChanged(this);
   if (createPopup_) ShowPopup();
   if (p == 1) return;
   if (OnBoardImage())
@@ -201,6 +204,11 @@ void TBoardHighlight::Click() {
   Pin();
 }
 
+void TBoardHighlight::Press() {
+  MouseEnter(0);
+  Click();
+}
+
 void TBoardHighlight::Pin() {
   if (popup_) {
     pinned_ = true;
@@ -218,8 +226,10 @@ void TBoardHighlight::Pin() {
 }
 
 void TBoardHighlight::Unlight() {
+  const bool was = lit_;
   lit_ = false;
   update();
+  if (was) HighlightLitChanged(this);
 }
 
 void TBoardHighlight::setActive(bool active, bool propagate) {

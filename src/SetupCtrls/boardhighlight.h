@@ -73,6 +73,10 @@ class TBoardHighlight : public QWidget {
   void MouseLeave(int p);
   // The click: OnClick, then Pin.
   void Click();
+  // A press without the pointer (assistive technology's press action): the
+  // pointer's way onto the circle, then its click; the group lights, shows
+  // its popup and pins it as a click does.
+  void Press();
   void Pin();
   void Unlight();
   void setActive(bool active, bool propagate);
