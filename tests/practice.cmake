@@ -3,3 +3,5 @@ px_add_test(test_practice_calibration SOURCES practice/test_practice_calibration
   LIBS px407app practice)
 px_add_test(test_practice_window SOURCES practice/test_practice_window.cpp practice/benchfixture.h
   LIBS px407app practice)
+px_add_test(test_practice_keys SOURCES practice/test_practice_keys.cpp practice/benchfixture.h
+  LIBS px407app practice)

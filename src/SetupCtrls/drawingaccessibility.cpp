@@ -19,6 +19,8 @@
 const QString kInstalledText = QStringLiteral("installed");
 const QString kNotInstalledText = QStringLiteral("not installed");
 const QString kOpenText = QStringLiteral("open");
+const QString kOnText = QStringLiteral("on");
+const QString kOffText = QStringLiteral("off");
 
 namespace {
 
@@ -141,30 +143,10 @@ class TBaseAddressAccessible : public QAccessibleWidget {
       case QAccessible::Value:
         return Switch()->BaseAddressStr();
       case QAccessible::Description:
-        return Levers();
+        return SwitchLeversText(Switch());
       default:
         return QAccessibleWidget::text(t);
     }
-  }
-
- private:
-  // "200: A3 on, A4 on, ..." from the lowest address line up.
-  QString Levers() const {
-    TSwitchLook look;
-    look.OnIsOne = Switch()->OnIsOne();
-    look.LeftToRight = Switch()->LeftToRight();
-    look.NumSwitches = Switch()->NumSwitches();
-    look.Address = Switch()->AddressValue();
-    QStringList levers;
-    for (int i = 0; i < look.NumSwitches; ++i) {
-      const int bit = SwitchBit(i, look.NumSwitches, look.LeftToRight);
-      const QString lever = QStringLiteral("A%1 %2").arg(bit).arg(SwitchIsOn(look, i) ? "on" : "off");
-      if (look.LeftToRight)
-        levers.prepend(lever);
-      else
-        levers.append(lever);
-    }
-    return Switch()->BaseAddressStr() + QStringLiteral(": ") + levers.join(QStringLiteral(", "));
   }
 };
 
@@ -203,6 +185,31 @@ QString LabelBesidePair(const QWidget* jumper, TOrientationType o, TJumperState 
   const QPoint pin = TurnedPixel(o, x, l.cy, picture) + jumper->pos();
   // A sideways jumper has its pins in a column and labels beside them.
   return NearestLabel(jumper, IsSideways(o) ? Qt::Vertical : Qt::Horizontal, pin, false, false);
+}
+
+QString LeverName(const TBaseAddress* s, int i) {
+  return QStringLiteral("A%1").arg(SwitchBit(i, s->NumSwitches(), s->LeftToRight()));
+}
+
+QString LeverStateText(const TBaseAddress* s, int i) {
+  TSwitchLook look;
+  look.OnIsOne = s->OnIsOne();
+  look.LeftToRight = s->LeftToRight();
+  look.NumSwitches = s->NumSwitches();
+  look.Address = s->AddressValue();
+  return SwitchIsOn(look, i) ? kOnText : kOffText;
+}
+
+QString SwitchLeversText(const TBaseAddress* s) {
+  QStringList levers;
+  for (int i = 0; i < s->NumSwitches(); ++i) {
+    const QString lever = LeverName(s, i) + QLatin1Char(' ') + LeverStateText(s, i);
+    if (s->LeftToRight())
+      levers.prepend(lever);
+    else
+      levers.append(lever);
+  }
+  return s->BaseAddressStr() + QStringLiteral(": ") + levers.join(QStringLiteral(", "));
 }
 
 void DrawingStateChanged(QWidget* drawing) {

@@ -9,6 +9,7 @@
 #include "SetupCtrls/setupctrls.h"
 
 class QWidget;
+class TBaseAddress;
 
 // Makes the interfaces known to the accessibility framework; the drawings'
 // constructors call it, and calls after the first do nothing.
@@ -25,7 +26,17 @@ QString LabelBesideJumper(const QWidget* jumper);
 // jumper's shunt bridges in `state` (for jsOpen, beside the middle pin).
 QString LabelBesidePair(const QWidget* jumper, TOrientationType orientation, TJumperState state);
 
+// The address line of lever i of a switch (0 is the leftmost): "A5".
+QString LeverName(const TBaseAddress* s, int i);
+// "on" or "off", as lever i stands.
+QString LeverStateText(const TBaseAddress* s, int i);
+// The switch's address and its levers from the lowest address line up:
+// "200: A3 on, A4 on, ...".
+QString SwitchLeversText(const TBaseAddress* s);
+
 // The spoken texts of the states.
 extern const QString kInstalledText;
 extern const QString kNotInstalledText;
 extern const QString kOpenText;
+extern const QString kOnText;
+extern const QString kOffText;

@@ -1,8 +1,13 @@
 #include "jumperface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+
+namespace {
+constexpr int kFocusMarkWidth = 2;
+}  // namespace
 
 void TJumperFace::setColour(TColor& field, TColor v) {
   if (field == v) return;
@@ -39,8 +44,19 @@ void TJumperFace::PaintFace(const TCompose& compose) {
     look.Background = JumperBackground(&control_);
     compose(canvas, W, H, look);
   });
+  if (!control_.hasFocus()) return;
+  // A frame in the selection colour just inside the edge.
+  const QRect inner = control_.rect().adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth);
+  for (const QRect& band : QRegion(control_.rect()).subtracted(inner))
+    surface.fillRect(band, control_.palette().color(QPalette::Highlight));
 }
 
 bool TJumperFace::IsClick(const QMouseEvent& release) const {
   return release.button() == Qt::LeftButton && control_.rect().contains(release.position().toPoint());
+}
+
+bool TJumperFace::IsClickKey(const QKeyEvent& press) {
+  const int k = press.key();
+  return (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+         !(press.modifiers() & ~Qt::KeypadModifier);
 }

@@ -2,6 +2,8 @@
 // What the two-pin and the three-pin jumper share: the colours and border of
 // their drawing, its orientation, the repaint that follows every change of
 // them, the images of the oriented drawing, the paint and the left click.
+// A jumper that its owner lets take the keyboard focus (on the board none
+// does) shows a focus mark and takes Space or Return as a click.
 // Each jumper is a QWidget first and a jumper face second; its published
 // properties read and write the face's. The face is no component: it has no
 // class name of its own, so a jumper is recognised by its own name alone.
@@ -12,6 +14,7 @@
 #include "SetupCtrls/orienteddrawing.h"
 #include "platform/tcolor.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -45,10 +48,13 @@ class TJumperFace {
   TJumperFace& operator=(const TJumperFace&) = delete;
 
   // The control's whole paint: the picture composed on the background the
-  // jumper's place gives it (see JumperBackground), turned and copied.
+  // jumper's place gives it (see JumperBackground), turned and copied, and
+  // the focus mark over it while the control has the keyboard focus.
   void PaintFace(const TCompose& compose);
   // Whether a mouse release is a left click inside the control.
   bool IsClick(const QMouseEvent& release) const;
+  // Whether a key press stands for a click: Space, Return or Enter.
+  static bool IsClickKey(const QKeyEvent& press);
 
  private:
   void setColour(TColor& field, TColor v);

@@ -1,5 +1,6 @@
 #include "threejumper.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "SetupCtrls/drawingaccessibility.h"
@@ -49,4 +50,11 @@ void TThreeJumper::paintEvent(QPaintEvent*) {
 void TThreeJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (IsClick(*event)) Click();
+}
+
+void TThreeJumper::keyPressEvent(QKeyEvent* event) {
+  if (IsClickKey(*event))
+    Click();
+  else
+    QWidget::keyPressEvent(event);
 }

@@ -41,6 +41,7 @@ class TThreeJumper : public QWidget, public TJumperFace {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TJumperState state_ = jsOpen;

@@ -1,5 +1,6 @@
 #include "twojumper.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "SetupCtrls/componentnames.h"
@@ -37,4 +38,11 @@ void TTwoJumper::paintEvent(QPaintEvent*) {
 void TTwoJumper::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (IsClick(*event)) Click();
+}
+
+void TTwoJumper::keyPressEvent(QKeyEvent* event) {
+  if (IsClickKey(*event))
+    Click();
+  else
+    QWidget::keyPressEvent(event);
 }

@@ -35,6 +35,7 @@ class TTwoJumper : public QWidget, public TJumperFace {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool closed_ = false;

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -32,9 +33,11 @@ constexpr int kDefaultStep = 1;
 constexpr int kCalibratorDecimals = 4;
 
 // The jumpers stand as on the A/D range panel: upright, pins running down.
+// Here they take the keyboard focus: Space or Return moves the shunt.
 TThreeJumper* MakeJumper(QWidget* parent, const char* name) {
   auto* jumper = new TThreeJumper(parent);
   jumper->setObjectName(QString::fromLatin1(name));
+  jumper->setFocusPolicy(Qt::StrongFocus);
   jumper->setAllowOpen(false);
   jumper->setFixedSize(TThreeJumper::kDefaultHeight, TThreeJumper::kDefaultWidth);
   jumper->setOrientation(otRight);
@@ -113,6 +116,10 @@ QWidget* TPracticeWindow::BuildCalibrator() {
     });
   }
   StepButtons[kDefaultStep]->setChecked(true);
+  // As a group of radio buttons, the steps are one stop of the Tab order, at
+  // the chosen step; the arrow keys choose another.
+  for (QToolButton* button : StepButtons)
+    if (!button->isChecked()) button->setFocusPolicy(Qt::ClickFocus);
 
   CalibratorCheck = new QCheckBox(tr("Calibrator co&nnected"), group);
   CalibratorCheck->setObjectName(QStringLiteral("CalibratorCheck"));
@@ -217,6 +224,22 @@ void TPracticeWindow::Refresh() {
   if (TeacherCheck->isChecked()) ErrorsLabel->setText(ErrorsText(card_));
 }
 
+bool TPracticeWindow::JumperArrow(int key) {
+  // The polarity jumper stands above the span jumper.
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      PolarityJumper->setFocus(Qt::OtherFocusReason);
+      return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      SpanJumper->setFocus(Qt::OtherFocusReason);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TPracticeWindow::KeepClearOf(QWidget* board) {
   board_ = board;
   board_->installEventFilter(this);
@@ -257,6 +280,8 @@ void TPracticeWindow::Place() {
 }
 
 bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == PolarityJumper || watched == SpanJumper))
+    return JumperArrow(static_cast<QKeyEvent*>(event)->key());
   if (watched == board_ || (board_ && watched == board_->window())) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
       Place();

@@ -57,6 +57,9 @@ class TPracticeWindow : public QWidget {
   QWidget* BuildCard();
   QWidget* BuildTeacher();
   void Refresh();
+  // An arrow key on a range jumper moves the focus to the other one; whether
+  // the key was taken.
+  bool JumperArrow(int key);
   void Place();
   void KeepOnScreen();
   // The window's outer size, its frame included.

@@ -3,24 +3,58 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "SetupCtrls/addresstext.h"
 #include "SetupCtrls/baseaddress.h"
 #include "SetupCtrls/switchpicture.h"
+#include "switchbankaccessibility.h"
 
-TSwitchBank::TSwitchBank(QWidget* parent) : QWidget(parent), switch_(new TBaseAddress(this)) {
+namespace {
+
+// The margin around the drawing that holds the focus mark.
+constexpr int kMargin = 2;
+
+// Lies over the drawing and marks the selected switch while the bank has the
+// keyboard focus.
+class TLeverMark : public QWidget {
+ public:
+  explicit TLeverMark(TSwitchBank* bank) : QWidget(bank), bank_(bank) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!bank_->hasFocus()) return;
+    // A band just outside the selected switch, slot and label alike.
+    const QRect inner = bank_->SwitchRect(bank_->Selected());
+    const QRegion band = QRegion(inner.adjusted(-kMargin, -kMargin, kMargin, kMargin)).subtracted(inner);
+    QPainter painter(this);
+    for (const QRect& r : band) painter.fillRect(r, palette().color(QPalette::Highlight));
+  }
+
+ private:
+  TSwitchBank* bank_;
+};
+
+}  // namespace
+
+TSwitchBank::TSwitchBank(QWidget* parent)
+    : QWidget(parent), switch_(new TBaseAddress(this)), mark_(new TLeverMark(this)) {
+  InstallSwitchBankAccessibility();
   switch_->setObjectName(QStringLiteral("PracticeSwitch"));
   switch_->setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setFixedSize(TBaseAddress::kDefaultWidth + 4, TBaseAddress::kDefaultHeight + 4);
-  setToolTip(tr("Click a switch, or press the digit of its address line, to move its lever"));
+  setFixedSize(TBaseAddress::kDefaultWidth + 2 * kMargin, TBaseAddress::kDefaultHeight + 2 * kMargin);
+  setToolTip(tr("Click a switch, or select it with the arrow keys and press Space, to move its lever"));
   setAccessibleName(tr("Card address switch"));
 }
 
 void TSwitchBank::resizeEvent(QResizeEvent*) {
-  switch_->setGeometry(2, 2, TBaseAddress::kDefaultWidth, TBaseAddress::kDefaultHeight);
+  switch_->setGeometry(kMargin, kMargin, TBaseAddress::kDefaultWidth, TBaseAddress::kDefaultHeight);
+  mark_->setGeometry(rect());
 }
 
 std::int32_t TSwitchBank::Address() const {
@@ -28,8 +62,9 @@ std::int32_t TSwitchBank::Address() const {
 }
 
 void TSwitchBank::setAddress(std::int32_t address) {
+  const QString before = switch_->BaseAddressStr();
   switch_->setBaseAddressStr(AddressText(address));
-  setAccessibleDescription(tr("Address %1").arg(switch_->BaseAddressStr()));
+  if (switch_->BaseAddressStr() != before) SwitchBankChanged(this);
 }
 
 int TSwitchBank::SwitchAt(QPoint point) const {
@@ -42,12 +77,28 @@ int TSwitchBank::SwitchAt(QPoint point) const {
   return -1;
 }
 
+QRect TSwitchBank::SwitchRect(int i) const {
+  const TSwitchLook look = switch_->Look();
+  const TSwitchLayout l = SwitchLayout(switch_->width(), switch_->height(), look.NumSwitches, look.F);
+  if (i < 0 || i >= int(l.x.size())) return {};
+  return QRect(switch_->x() + l.x[std::size_t(i)], switch_->y(), l.SW, switch_->height());
+}
+
 void TSwitchBank::Flip(int i) {
   const int n = switch_->NumSwitches();
   if (i < 0 || i >= n) return;
+  Select(i);
   const int bit = SwitchBit(i, n, switch_->LeftToRight());
   setAddress(Address() ^ (1 << bit));
   if (OnAddressChange) OnAddressChange(Address());
+}
+
+void TSwitchBank::Select(int i) {
+  i = std::clamp(i, 0, switch_->NumSwitches() - 1);
+  if (i == selected_) return;
+  selected_ = i;
+  mark_->update();
+  SwitchBankSelected(this);
 }
 
 void TSwitchBank::mousePressEvent(QMouseEvent* event) {
@@ -57,6 +108,19 @@ void TSwitchBank::mousePressEvent(QMouseEvent* event) {
 
 void TSwitchBank::keyPressEvent(QKeyEvent* event) {
   const int n = switch_->NumSwitches();
+  switch (event->key()) {
+    case Qt::Key_Left:
+      Select(selected_ - 1);
+      return;
+    case Qt::Key_Right:
+      Select(selected_ + 1);
+      return;
+    case Qt::Key_Space:
+      Flip(selected_);
+      return;
+    default:
+      break;
+  }
   const int line = event->key() - Qt::Key_0;
   for (int i = 0; i < n; ++i)
     if (line >= 0 && line <= 9 && SwitchBit(i, n, switch_->LeftToRight()) == line) {
@@ -66,10 +130,12 @@ void TSwitchBank::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TSwitchBank::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+void TSwitchBank::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  mark_->update();
+}
+
+void TSwitchBank::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  mark_->update();
 }
