@@ -133,6 +133,10 @@ void TSwitchBank::keyPressEvent(QKeyEvent* event) {
 void TSwitchBank::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   mark_->update();
+  // The toolkit tells assistive technology of the bank's focus after this
+  // handler; the selected lever takes it over from there.
+  QMetaObject::invokeMethod(
+      this, [this] { SwitchBankSelected(this); }, Qt::QueuedConnection);
 }
 
 void TSwitchBank::focusOutEvent(QFocusEvent* event) {
