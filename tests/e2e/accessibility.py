@@ -1,8 +1,11 @@
 """Reads the running program's accessibility tree as a screen reader does,
 picks options with the keyboard and through the drawings' own actions, and
-checks that the jumper drawings and the address switch say what they show,
-and that they announce their changes. Prints what it read; exits 1 on the
-first mismatch. Argument: the program's process id."""
+checks that every window is announced as a window with its caption, that
+the highlight rings are named buttons that open their popups, that the
+jumper drawings and the address switch say what they show and announce
+their changes, and that the practice card is set up by keys alone. Prints
+what it read; exits 1 on the first mismatch. Argument: the program's
+process id."""
 import subprocess
 import sys
 import time
@@ -11,6 +14,17 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "Settings"
+PRACTICE = "PX-407 practice card"
+# Every ring of the board: its name and what it says of itself.
+LINKED = ", one of 2 linked rings"
+RINGS = sorted([
+    ("Auto A/D Conversion Start", "settings"), ("Base Address", "settings"),
+    ("Hardware Trigger", "settings"), ("A/D Range", "settings" + LINKED),
+    ("A/D Range", "settings" + LINKED), ("IRQ", "settings" + LINKED), ("IRQ", "settings" + LINKED),
+    ("Digital I/O", "settings" + LINKED), ("Digital I/O", "settings" + LINKED),
+    ("Timer 0 Clock", "settings"), ("Calibrate Offset", "calibration"),
+    ("Calibrate Gain", "calibration"), ("Check Calibration", "calibration")])
+KINDS = ("settings", "calibration", "options")
 pid = int(sys.argv[1])
 events = []
 
@@ -36,6 +50,11 @@ def pump(seconds):
 
 
 def fail(what):
+    try:
+        where = focused(application())
+        print("focus on:", where.getRoleName() if where else None, where.name if where else "")
+    except Exception:
+        pass
     print("FAIL:", what)
     sys.exit(1)
 
@@ -77,21 +96,33 @@ def checked(a):
     return a.getState().contains(pyatspi.STATE_CHECKED)
 
 
-def key(*keys):
+def key(*keys, settle=0.3):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+    pump(settle)
+
+
+def activate(title):
+    """Gives the keyboard to the visible window with this caption."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        fail("no %s window" % title)
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], capture_output=True)
     pump(0.3)
 
 
-def open_setting(letter, title):
-    """Opens a setting's popup from the Settings menu by its accelerator."""
+def window_opens(title, role="frame"):
+    """Waits for the window and checks that it is announced as a window."""
+    window = wait_for(lambda: popup(title), "the %s window" % title)
+    expect("role of %s" % title, window.getRoleName(), role)
+    return window
+
+
+def from_menu(menu, letter, title):
+    """Opens a window from a menu of the main window by accelerators."""
     for _ in range(3):
-        main = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Setup$"],
-                              capture_output=True, text=True).stdout.split()
-        if not main:
-            fail("no main window")
-        subprocess.run(["xdotool", "windowactivate", "--sync", main[0]], capture_output=True)
-        pump(0.3)
-        key("alt+s")
+        activate("Setup")
+        key(menu)
         key(letter)
         end = time.time() + 5
         while time.time() < end:
@@ -100,7 +131,41 @@ def open_setting(letter, title):
                 return window
             pump(0.1)
         key("Escape")  # a menu left open by a lost key
-    fail("the %s popup did not open" % title)
+    fail("the %s window did not open" % title)
+
+
+def open_setting(letter, title):
+    """Opens a setting's popup from the Settings menu by its accelerator."""
+    window = from_menu("alt+s", letter, title)
+    expect("role of %s" % title, window.getRoleName(), "frame")
+    return window
+
+
+def focused(root):
+    """The innermost object below root that has the keyboard focus."""
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            inner = focused(child)
+            if inner is not None:
+                return inner
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child
+    return None
+
+
+def has_focus(root, role, name):
+    a = focused(root)
+    return a is not None and a.getRoleName() == role and a.name == name
+
+
+def press_until(root, keys, what, condition, tries=3):
+    """Presses the keys until the condition holds, at most `tries` times."""
+    for _ in range(tries):
+        if condition():
+            return
+        key(*keys, settle=0.1)
+    wait_for(condition, what, 3)
 
 
 def combo(window, index):
@@ -133,7 +198,35 @@ def announced(kind, name):
 
 wait_for(application, "the program on the accessibility bus")
 wait_for(lambda: find(application(), "frame", "Setup"), "the main window")
-pump(2)  # the instructions window opens shortly after start-up
+# Every window is announced as a window, named by its caption.
+window_opens(PRACTICE)
+window_opens("Instructions for Settings utility")
+tech = from_menu("alt+h", "t", "Technical Support")
+expect("role of Technical Support", tech.getRoleName(), "frame")
+act(find(tech, "push button", "Close"), "Press")
+wait_for(lambda: not popup("Technical Support"), "the Technical Support window to close")
+
+# The rings: named buttons that tell their kind and their linked group,
+# out of the Tab order, whose press opens and pins their popup.
+main = find(application(), "frame", "Setup")
+rings = pyatspi.findAllDescendants(
+    main, lambda a: a is not None and a.getRoleName() == "push button" and a.description.split(",")[0] in KINDS)
+expect("rings", sorted((r.name, r.description) for r in rings), RINGS)
+for ring in rings:
+    actions = ring.queryAction()
+    if [actions.getName(i) for i in range(actions.nActions)] != ["Press"]:
+        fail("the %s ring offers no press action" % ring.name)
+    if ring.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the %s ring takes the keyboard focus" % ring.name)
+timer = [r for r in rings if r.name == "Timer 0 Clock"][0]
+expect("Timer 0 Clock ring expanded", timer.getState().contains(pyatspi.STATE_EXPANDED), False)
+act(timer, "Press")
+timer_popup = window_opens("Timer 0 Clock")
+expect("Timer 0 Clock ring expanded", timer.getState().contains(pyatspi.STATE_EXPANDED), True)
+act(find(timer_popup, "push button", "Done"), "Press")
+wait_for(lambda: not popup("Timer 0 Clock"), "the Timer 0 Clock popup to close")
+wait_for(lambda: not timer.getState().contains(pyatspi.STATE_EXPANDED), "the Timer 0 Clock ring to go out")
+print("pressed: Timer 0 Clock ring opened its popup")
 
 # IRQ: six channel jumpers named by their numbers, the source jumper by its
 # pair; a channel picked by keys closes its jumper and moves the source.
@@ -185,4 +278,36 @@ key("ctrl+a", "3", "a", "8")
 expect("switch after 3a8", switch.description, "3A8: A3 off, A4 on, A5 off, A6 on, A7 off, A8 off, A9 off")
 announced("object:property-change:accessible-description", "Base address switch")
 print("announced: Base address switch description")
+
+# The practice card by keys alone: its range to +-10 V, its base to 300 hex.
+activate(PRACTICE)
+card = popup(PRACTICE)
+polarity = find(card, "push button", "Polarity jumper, UNIP or BIP")
+span = find(card, "push button", "Span jumper, 5V or 10V")
+bank = find(card, "panel", "Card address switch")
+if not (polarity and span and bank):
+    fail("the practice card lacks its jumpers or its switch")
+press_until(card, ["Tab"], "the focus on the polarity jumper",
+            lambda: has_focus(card, "push button", polarity.name), 20)
+press_until(card, ["space"], "the polarity jumper on BIP", lambda: polarity.description == "BIP")
+key("Down", settle=0.1)
+wait_for(lambda: has_focus(card, "push button", span.name), "the focus on the span jumper", 3)
+press_until(card, ["Return"], "the span jumper on 10V", lambda: span.description == "10V")
+key("Tab", settle=0.1)
+levers = [bank.getChildAtIndex(i) for i in range(bank.childCount)]
+expect("practice switch levers", [lever.name for lever in levers], ["A%d" % n for n in range(3, 10)])
+key(*["Left"] * len(levers), settle=0.1)  # to the first lever
+wait_for(lambda: has_focus(bank, "check box", levers[0].name), "the focus on the first lever", 3)
+for i, lever in enumerate(levers):
+    if i:
+        key("Right", settle=0.1)
+        wait_for(lambda: has_focus(bank, "check box", lever.name), "the focus on lever " + lever.name, 3)
+    on = lever.name not in ("A8", "A9")  # 300 hex
+    press_until(bank, ["space"], "lever %s %s" % (lever.name, "on" if on else "off"),
+                lambda: checked(lever) == on, 1)
+expect("practice polarity jumper", polarity.description, "BIP")
+expect("practice span jumper", span.description, "10V")
+expect("practice switch", bank.description, "300: A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off")
+if not find(card, "label", "Address switch: 300 hex"):
+    fail("the practice card does not show 300 hex")
 print("PASS")
