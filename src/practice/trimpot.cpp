@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "portio/practicecard.h"
+#include "trimpotaccessibility.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const QColor kSlotColor(60, 48, 20);
 }  // namespace
 
 TTrimPot::TTrimPot(TPracticeCard& card, int pot, QWidget* parent) : QWidget(parent), card_(card), pot_(pot) {
+  InstallTrimPotAccessibility();
   setObjectName(QStringLiteral("RP%1").arg(pot));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::SizeVerCursor);
@@ -44,6 +46,7 @@ void TTrimPot::Turn(int steps) {
   card_.TurnPot(pot_, steps);
   Describe();
   update();
+  TrimPotTurned(this);
 }
 
 double TTrimPot::SlotAngle(double turns) {

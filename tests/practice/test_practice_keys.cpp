@@ -2,7 +2,7 @@
 // in reading order; the range jumpers take Space and Return and the arrows
 // lead from one to the other; the address switch's levers are selected with
 // Left and Right and moved with Space; each shows a focus mark and tells a
-// screen reader what it shows.
+// screen reader what it shows; the pots are dials of turns.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -144,6 +144,28 @@ class TestPracticeKeys : public QObject {
     QCOMPARE(b.Card->BaseAddress(), 0x300);
     QCOMPARE(bank->Selected(), 5);
     QVERIFY(!iface->child(5)->state().checked);
+  }
+
+  // A pot is a dial whose value is its position in turns.
+  void aPotIsADialOfTurns() {
+    TBench b;
+    TTrimPot* pot = b.Window->Pots[1];
+    QAccessibleInterface* iface = Iface(pot);
+    QCOMPARE(iface->role(), QAccessible::Dial);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("RP2"));
+    QAccessibleValueInterface* value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toDouble(), 0.0);
+    QCOMPARE(value->maximumValue().toDouble(), TPracticeCard::kPotTurns);
+    const double start = pot->Turns();
+    QCOMPARE(value->currentValue().toDouble(), start);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(b.Card->PotTurns(2), start + 0.02);
+    value->setCurrentValue(7.0);
+    QCOMPARE(b.Card->PotTurns(2), 7.0);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("7.00 turns"));
+    value->setCurrentValue(99.0);  // against the stop
+    QCOMPARE(b.Card->PotTurns(2), TPracticeCard::kPotTurns);
   }
 
   // Each focusable drawing shows that it has the focus.
