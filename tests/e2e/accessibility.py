@@ -287,6 +287,7 @@ span = find(card, "push button", "Span jumper, 5V or 10V")
 bank = find(card, "panel", "Card address switch")
 if not (polarity and span and bank):
     fail("the practice card lacks its jumpers or its switch")
+expect("practice pots", [find(card, "dial", "RP%d" % n) is not None for n in (1, 2, 3)], [True] * 3)
 press_until(card, ["Tab"], "the focus on the polarity jumper",
             lambda: has_focus(card, "push button", polarity.name), 20)
 press_until(card, ["space"], "the polarity jumper on BIP", lambda: polarity.description == "BIP")
