@@ -14,6 +14,7 @@
 #include "SetupCtrls/switchpicture.h"
 #include "SetupCtrls/threejumper.h"
 #include "SetupCtrls/twojumper.h"
+#include "platform/accessiblefactory.h"
 #include "platform/classname.h"
 
 const QString kInstalledText = QStringLiteral("installed");
@@ -150,25 +151,12 @@ class TBaseAddressAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* DrawingFactory(const QString& className, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  if (className == QLatin1String("TTwoJumper"))
-    if (auto* j = qobject_cast<TTwoJumper*>(object)) return new TTwoJumperAccessible(j);
-  if (className == QLatin1String("TThreeJumper"))
-    if (auto* j = qobject_cast<TThreeJumper*>(object)) return new TThreeJumperAccessible(j);
-  if (className == QLatin1String("TBaseAddress"))
-    if (auto* s = qobject_cast<TBaseAddress*>(object)) return new TBaseAddressAccessible(s);
-  return nullptr;
-}
-
 }  // namespace
 
 void InstallDrawingAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(DrawingFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleOfClass<TTwoJumper, TTwoJumperAccessible>();
+  InstallAccessibleOfClass<TThreeJumper, TThreeJumperAccessible>();
+  InstallAccessibleOfClass<TBaseAddress, TBaseAddressAccessible>();
 }
 
 QString LabelBesideJumper(const QWidget* jumper) {

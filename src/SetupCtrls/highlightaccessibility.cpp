@@ -5,6 +5,7 @@
 
 #include "SetupCtrls/boardhighlight.h"
 #include "SetupCtrls/highlightmenus.h"
+#include "platform/accessiblefactory.h"
 
 namespace {
 
@@ -41,20 +42,10 @@ class THighlightAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* HighlightFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("TBoardHighlight")) return nullptr;
-  if (auto* h = qobject_cast<TBoardHighlight*>(object)) return new THighlightAccessible(h);
-  return nullptr;
-}
-
 }  // namespace
 
 void InstallHighlightAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(HighlightFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleOfClass<TBoardHighlight, THighlightAccessible>();
 }
 
 QString HighlightDescription(const TBoardHighlight* highlight) {

@@ -8,6 +8,7 @@
 
 #include "SetupCtrls/baseaddress.h"
 #include "SetupCtrls/drawingaccessibility.h"
+#include "platform/accessiblefactory.h"
 #include "switchbank.h"
 
 namespace {
@@ -121,20 +122,10 @@ class TSwitchBankAccessible : public QAccessibleWidget {
   mutable std::vector<QAccessibleInterface*> levers_;
 };
 
-QAccessibleInterface* SwitchBankFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("TSwitchBank")) return nullptr;
-  if (auto* bank = qobject_cast<TSwitchBank*>(object)) return new TSwitchBankAccessible(bank);
-  return nullptr;
-}
-
 }  // namespace
 
 void InstallSwitchBankAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(SwitchBankFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleOfClass<TSwitchBank, TSwitchBankAccessible>();
 }
 
 void SwitchBankChanged(TSwitchBank* bank) {

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <cmath>
 
+#include "platform/accessiblefactory.h"
 #include "portio/practicecard.h"
 #include "trimpot.h"
 
@@ -38,20 +39,10 @@ class TTrimPotAccessible : public QAccessibleWidget, public QAccessibleValueInte
   }
 };
 
-QAccessibleInterface* TrimPotFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("TTrimPot")) return nullptr;
-  if (auto* pot = qobject_cast<TTrimPot*>(object)) return new TTrimPotAccessible(pot);
-  return nullptr;
-}
-
 }  // namespace
 
 void InstallTrimPotAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(TrimPotFactory);
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleOfClass<TTrimPot, TTrimPotAccessible>();
 }
 
 void TrimPotTurned(TTrimPot* pot) {
