@@ -420,6 +420,41 @@ class TestJumpers : public QObject {
     QCOMPARE(three->JumperState(), jsLeft);
   }
 
+  // A jumper its owner lets take the focus: Space, Return and Enter click
+  // it, other keys and modified ones do not; the focus is marked.
+  void focusedJumperTakesClickKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << false;
+    QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+  }
+  void focusedJumperTakesClickKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clicks);
+    QWidget window;
+    auto* two = new TTwoJumper(&window);
+    auto* three = new TThreeJumper(&window);
+    three->move(0, 30);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (QWidget* j : {static_cast<QWidget*>(two), static_cast<QWidget*>(three)}) {
+      j->setFocusPolicy(Qt::StrongFocus);
+      const QImage unfocused = j->grab().toImage();
+      j->setFocus();
+      QVERIFY(j->hasFocus());
+      QVERIFY(j->grab().toImage() != unfocused);
+      QTest::keyClick(j, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(two->Closed(), clicks);
+    QCOMPARE(three->JumperState(), clicks ? jsLeft : jsOpen);
+  }
+
   void unchangedValueCausesNoRepaint() {
     QWidget window;
     auto* j = new TThreeJumper(&window);
