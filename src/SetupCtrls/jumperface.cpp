@@ -46,7 +46,8 @@ void TJumperFace::PaintFace(const TCompose& compose) {
   });
   if (!control_.hasFocus()) return;
   // A frame in the selection colour just inside the edge.
-  const QRect inner = control_.rect().adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth);
+  const QRect inner =
+      control_.rect().adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth);
   for (const QRect& band : QRegion(control_.rect()).subtracted(inner))
     surface.fillRect(band, control_.palette().color(QPalette::Highlight));
 }

@@ -80,7 +80,8 @@ class TSwitchBankAccessible : public QAccessibleWidget {
  public:
   explicit TSwitchBankAccessible(TSwitchBank* bank) : QAccessibleWidget(bank, QAccessible::Grouping) {}
   ~TSwitchBankAccessible() override {
-    for (QAccessibleInterface* lever : levers_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(lever));
+    for (QAccessibleInterface* lever : levers_)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(lever));
   }
   TSwitchBank* Bank() const { return static_cast<TSwitchBank*>(widget()); }
 

@@ -32,10 +32,18 @@ class TestHighlightAccess : public QObject {
     QTest::addColumn<QString>("ring");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("settings") << "BaseHighlight" << "Base Address" << "settings";
-    QTest::newRow("linked") << "ADHighlight2" << "A/D Range" << "settings, one of 2 linked rings";
-    QTest::newRow("calibration") << "OffsetHighlight" << "Calibrate Offset" << "calibration";
-    QTest::newRow("options, untitled") << "BlankHighlight" << "" << "options";
+    QTest::newRow("settings") << "BaseHighlight"
+                              << "Base Address"
+                              << "settings";
+    QTest::newRow("linked") << "ADHighlight2"
+                            << "A/D Range"
+                            << "settings, one of 2 linked rings";
+    QTest::newRow("calibration") << "OffsetHighlight"
+                                 << "Calibrate Offset"
+                                 << "calibration";
+    QTest::newRow("options, untitled") << "BlankHighlight"
+                                       << ""
+                                       << "options";
   }
   void aRingIsANamedButtonThatTellsItsKind() {
     QFETCH(QString, ring);
@@ -62,8 +70,12 @@ class TestHighlightAccess : public QObject {
     QTest::addColumn<QString>("ring");
     QTest::addColumn<QString>("linked");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("alone") << "OffsetHighlight" << "" << "Calibrate &Offset";
-    QTest::newRow("linked pair") << "ADHighlight2" << "ADHighlight1" << "A/D &Range";
+    QTest::newRow("alone") << "OffsetHighlight"
+                           << ""
+                           << "Calibrate &Offset";
+    QTest::newRow("linked pair") << "ADHighlight2"
+                                 << "ADHighlight1"
+                                 << "A/D &Range";
   }
   void pressingOpensAndPinsThePopupAsAClickDoes() {
     QFETCH(QString, ring);

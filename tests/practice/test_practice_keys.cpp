@@ -44,9 +44,10 @@ class TestPracticeKeys : public QObject {
     TPracticeWindow* w = b.Window;
     b.Window->TeacherCheck->setChecked(true);  // its line holds nothing to focus
     // The steps are one stop, at the chosen step, as radio buttons are.
-    const QList<QWidget*> order = {w->CalibratorBox, w->StepButtons[1], w->CalibratorCheck, w->InSlotCheck, w->PolarityJumper,
-                                   w->SpanJumper, w->AddressSwitch, w->Pots[0], w->Pots[1],
-                                   w->Pots[2], w->TeacherCheck, w->CalibratorBox};
+    const QList<QWidget*> order = {w->CalibratorBox, w->StepButtons[1], w->CalibratorCheck,
+                                   w->InSlotCheck,   w->PolarityJumper, w->SpanJumper,
+                                   w->AddressSwitch, w->Pots[0],        w->Pots[1],
+                                   w->Pots[2],       w->TeacherCheck,   w->CalibratorBox};
     QVERIFY(FocusOn(b, w->CalibratorBox));
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -171,7 +172,8 @@ class TestPracticeKeys : public QObject {
   // Each focusable drawing shows that it has the focus.
   void theFocusIsMarked() {
     TBench b;
-    for (QWidget* w : {static_cast<QWidget*>(b.Window->PolarityJumper), static_cast<QWidget*>(b.Window->AddressSwitch)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(b.Window->PolarityJumper), static_cast<QWidget*>(b.Window->AddressSwitch)}) {
       QVERIFY(FocusOn(b, b.Window->CalibratorBox));
       const QImage without = w->grab().toImage();
       QVERIFY(FocusOn(b, w));
