@@ -1,0 +1,2 @@
+# The assistant's window, its placement and its calibration record
+px_add_test(test_assistant_record SOURCES assistant/test_assistant_record.cpp LIBS assistantwindow)
