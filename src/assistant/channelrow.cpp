@@ -11,6 +11,8 @@ namespace {
 constexpr int kSwatch = 10;
 constexpr int kNameWidth = 72;
 constexpr int kBarWidth = 180;
+constexpr int kWordsWidth = 250;
+constexpr int kCheckWidth = 170;
 constexpr int kRowHeight = 22;
 constexpr int kGap = 6;
 constexpr double kNearLsb = 2.0;
@@ -46,11 +48,11 @@ TChannelRow::TChannelRow(int channel, QWidget* parent) : QWidget(parent), channe
 }
 
 QSize TChannelRow::sizeHint() const {
-  return {kSwatch + kNameWidth + kBarWidth + 200 + 4 * kGap, kRowHeight};
+  return {kSwatch + kNameWidth + kBarWidth + kWordsWidth + kCheckWidth + 4 * kGap, kRowHeight};
 }
 
 QSize TChannelRow::minimumSizeHint() const {
-  return {kSwatch + kNameWidth + kBarWidth / 2 + 100, kRowHeight};
+  return {kSwatch + kNameWidth + kBarWidth / 2 + kWordsWidth / 2 + kCheckWidth, kRowHeight};
 }
 
 void TChannelRow::setState(const TRowState& state, qint64 msecs) {
@@ -75,7 +77,7 @@ void TChannelRow::Announce() {
   announced_ = state_.sentence;
   // Setting the name raises the accessibility event a screen reader speaks.
   setAccessibleName(announced_);
-  setAccessibleDescription(state_.words);
+  setAccessibleDescription(state_.check.isEmpty() ? state_.words : state_.words + QStringLiteral("; ") + state_.check);
 }
 
 void TChannelRow::paintEvent(QPaintEvent*) {
@@ -88,7 +90,7 @@ void TChannelRow::paintEvent(QPaintEvent*) {
   p.drawText(QRect(x, 0, kNameWidth, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Channel %1").arg(channel_));
   x += kNameWidth;
 
-  const int barWidth = std::clamp(width() - x - 200, kBarWidth / 2, kBarWidth);
+  const int barWidth = std::clamp(width() - x - kWordsWidth - kCheckWidth, kBarWidth / 2, kBarWidth);
   const QRect bar(x, 4, barWidth, h - 8);
   const double half = bar.width() / 2.0;
   const double centre = bar.left() + half;
@@ -105,7 +107,10 @@ void TChannelRow::paintEvent(QPaintEvent*) {
   }
   x += barWidth + kGap;
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(QRect(x, 0, width() - x, h), Qt::AlignVCenter | Qt::AlignLeft, state_.words);
+  const int checkLeft = width() - kCheckWidth;
+  p.drawText(QRect(x, 0, checkLeft - x - kGap, h), Qt::AlignVCenter | Qt::AlignLeft,
+             fontMetrics().elidedText(state_.words, Qt::ElideRight, checkLeft - x - kGap));
+  p.drawText(QRect(checkLeft, 0, kCheckWidth, h), Qt::AlignVCenter | Qt::AlignLeft, state_.check);
   if (hasFocus()) {
     p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -17,6 +17,7 @@ struct TRowState {
   double distanceLsb = 0;  // signed, above the flicker point positive
   QString words;           // "reads 37 LSB high"
   QString sentence;        // "Channel 3: 2.5 LSB high"
+  QString check;           // against the dialled voltage: "+2.4 mV, +1.0 LSB: PASS"
   bool operator==(const TRowState&) const = default;
 };
 
