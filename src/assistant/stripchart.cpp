@@ -113,7 +113,7 @@ void TStripChart::paintEvent(QPaintEvent*) {
 
   p.setClipRect(plot);
   for (int ch = 0; ch < kChartChannels; ++ch) {
-    p.setPen(QPen(ChannelColor(ch), 1.5));
+    p.setPen(QPen(ChannelColor(ch), 0));  // cosmetic: one pixel, drawn fast
     line_.clear();
     for (int back = shown - 1; back >= 0; --back) {
       const int slot = Slot(back);
