@@ -1,5 +1,6 @@
 #include "channelrow.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <cmath>
 
@@ -31,6 +32,27 @@ QColor MarkColor(TRowLook look) {
   return Qt::gray;
 }
 
+// A row is read as one line of text: its name is the sentence, its
+// description the verdict and the check.
+class TChannelRowAccessible : public QAccessibleWidget {
+ public:
+  explicit TChannelRowAccessible(QWidget* row) : QAccessibleWidget(row, QAccessible::StaticText) {}
+};
+
+QAccessibleInterface* RowAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TChannelRow") && object && object->isWidgetType())
+    return new TChannelRowAccessible(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+void InstallRowAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(RowAccessibleFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 double BarPosition(double distanceLsb) {
@@ -40,6 +62,7 @@ double BarPosition(double distanceLsb) {
 
 TChannelRow::TChannelRow(int channel, QWidget* parent) : QWidget(parent), channel_(channel) {
   setObjectName(QStringLiteral("ChannelRow%1").arg(channel));
+  InstallRowAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   pending_.setSingleShot(true);
   connect(&pending_, &QTimer::timeout, this, &TChannelRow::Announce);

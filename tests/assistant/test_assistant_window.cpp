@@ -3,6 +3,7 @@
 // is at the flicker point, the check records points against the dialled
 // voltage and the limit, a row's announcements keep to one a second, every
 // control is reached with Tab, and a record that cannot be written is named.
+#include <QAccessible>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,9 @@ class TestAssistantWindow : public QObject {
       QCOMPARE(int(w.Row(ch)->State().look), look);
       QCOMPARE(w.Row(ch)->State().words, QString::fromStdString(VerdictText(s)));
       QCOMPARE(w.Row(ch)->State().sentence, QString::fromStdString(RowSentence(ch, s)));
-      QCOMPARE(w.Row(ch)->accessibleName(), w.Row(ch)->State().sentence);
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.Row(ch));
+      QCOMPARE(face->role(), QAccessible::StaticText);
+      QCOMPARE(face->text(QAccessible::Name), w.Row(ch)->State().sentence);
     }
     QCOMPARE(!Label(w, "AllAtFlickerSign")->isHidden(), sign);
     QCOMPARE(w.Chart()->SampleCount(), 20);
