@@ -6,6 +6,7 @@
 #include "SetupCtrls/helpform.h"
 #include "SetupCtrls/setupsupporter.h"
 #include "SetupCtrls/techform.h"
+#include "app/assistantlink.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/menu.h"
@@ -55,6 +56,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildSupporter();
   BindDescription();
   WatchCalibPanelFocus();
+  new TAssistantLink(this);  // the Calibration Assistant's menu entry and feed
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   layout()->activate();  // the client area has its design size from the start
 

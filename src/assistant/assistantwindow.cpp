@@ -79,6 +79,9 @@ const QString TAssistantWindow::kNotReadingText =
 const QString TAssistantWindow::kCheckText = QStringLiteral(
     "Check, %1: set the calibrator to a voltage in the range, type it under Check Calibration, and "
     "record the card as found or as left.");
+const QString TAssistantWindow::kEndOfScaleText = QStringLiteral(
+    "A reading at the end of the scale does not move until the pot brings it close: keep turning the same "
+    "way, and watch for it to start moving.");
 const QString TAssistantWindow::kAllAtFlickerText =
     QStringLiteral("✔ Every channel is at the flicker point: this step is done.");
 
@@ -106,6 +109,12 @@ TAssistantWindow::TAssistantWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
   allAtFlicker_->setFont(big);
   allAtFlicker_->hide();
   top->addWidget(allAtFlicker_);
+
+  endOfScale_ = new QLabel(kEndOfScaleText, this);
+  endOfScale_->setObjectName(QStringLiteral("EndOfScaleNote"));
+  endOfScale_->setWordWrap(true);
+  endOfScale_->hide();
+  top->addWidget(endOfScale_);
 
   auto* rowBox = new QVBoxLayout;
   rowBox->setSpacing(0);
@@ -278,6 +287,9 @@ void TAssistantWindow::ShowStates(qint64 msecs) {
     rows_[std::size_t(ch)]->setState(row, msecs);
   }
   allAtFlicker_->setVisible(Calibrating() && reading_ && model_.allAtFlicker());
+  bool pinned = false;
+  for (const TChannelRow* r : rows_) pinned = pinned || r->State().look == rlEndOfScale;
+  endOfScale_->setVisible(pinned);
   status_->setVisible(panel_ != apNone && !reading_);
 }
 

@@ -68,6 +68,7 @@ class TAssistantWindow : public QWidget {
   static const QString kNotReadingText;
   static const QString kCheckText;
   static const QString kAllAtFlickerText;
+  static const QString kEndOfScaleText;
 
  private:
   void BuildCheckPart(QWidget* box);
@@ -88,6 +89,7 @@ class TAssistantWindow : public QWidget {
   QLabel* stepLabel_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* allAtFlicker_ = nullptr;
+  QLabel* endOfScale_ = nullptr;
   std::array<TChannelRow*, assistant::TSweepModel::kChannels> rows_{};
   TStripChart* chart_ = nullptr;
   QDoubleSpinBox* voltage_ = nullptr;

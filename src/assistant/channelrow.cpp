@@ -6,17 +6,18 @@
 
 #include "card/registers.h"
 #include "stripchart.h"
+#include "sweepmodel.h"
 
 namespace {
 
 constexpr int kSwatch = 10;
-constexpr int kNameWidth = 72;
-constexpr int kBarWidth = 180;
-constexpr int kWordsWidth = 250;
-constexpr int kCheckWidth = 170;
+constexpr int kNameWidth = 64;
+constexpr int kBarWidth = 110;
+constexpr int kWordsWidth = 170;
+constexpr int kCheckWidth = 150;
 constexpr int kRowHeight = 22;
 constexpr int kGap = 6;
-constexpr double kNearLsb = 2.0;
+constexpr double kNearLsb = assistant::TSweepModel::kNearLsb;
 const QColor kBarBack(236, 236, 236);
 const QColor kNearZone(190, 230, 190);
 const QColor kCentre(0, 128, 0);

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "sweepmodel.h"
+
 namespace {
 
 constexpr int kLeftMargin = 56;
 constexpr int kMargin = 6;
 constexpr double kMinHalfSpan = 5.0;
-constexpr double kNearLsb = 2.0;
+constexpr double kNearLsb = assistant::TSweepModel::kNearLsb;
 const QColor kBackground(255, 255, 255);
 const QColor kGrid(200, 200, 200);
 const QColor kNearBand(214, 240, 214);
@@ -46,7 +48,7 @@ TStripChart::TStripChart(QWidget* parent)
 }
 
 QSize TStripChart::sizeHint() const {
-  return {420, 160};
+  return {480, 140};
 }
 
 QSize TStripChart::minimumSizeHint() const {

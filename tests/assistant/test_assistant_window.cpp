@@ -92,6 +92,7 @@ class TestAssistantWindow : public QObject {
       QCOMPARE(face->text(QAccessible::Name), w.Row(ch)->State().sentence);
     }
     QCOMPARE(!Label(w, "AllAtFlickerSign")->isHidden(), sign);
+    QCOMPARE(!Label(w, "EndOfScaleNote")->isHidden(), look == rlEndOfScale);
     QCOMPARE(w.Chart()->SampleCount(), 20);
     QCOMPARE(w.Chart()->Sample(0, 3), float(highCode - 0.5));
   }
