@@ -3,6 +3,7 @@
 #include <QActionEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 #include "SetupCtrls/addresstext.h"
 #include "SetupCtrls/highlightmenus.h"
@@ -95,9 +96,9 @@ void TAssistantLink::Open() {
     }
     window_->adjustSize();
   }
-  const bool first = !window_->isVisible();
+  // Placed before it shows, so that the window manager frames it there.
+  if (!window_->isVisible()) PlaceBeside(panel_.value_or(apNone), true);
   window_->show();
-  PlaceBeside(panel_.value_or(apNone), first);
   window_->raise();
   window_->activateWindow();
 }
@@ -112,6 +113,12 @@ void TAssistantLink::PlaceBeside(std::uint8_t panel, bool always) {
   if (!always && !window_->frameGeometry().intersects(besideFrame)) return;
   QScreen* screen = beside->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window_->size());
-  const QSize frame = window_->frameGeometry().size().expandedTo(window_->size());
+  // The window manager's frame is known once it has framed the window;
+  // until then the style's title bar and borders stand for it.
+  QSize frame = window_->frameGeometry().size();
+  if (frame == window_->size()) {
+    const int border = window_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    frame += QSize(2 * border, window_->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+  }
   window_->move(AssistantPlace(available, besideFrame, frame));
 }

@@ -32,8 +32,9 @@ constexpr double kLimitMin = 0.1;
 constexpr double kLimitMax = 100.0;
 constexpr double kLimitStep = 0.1;
 constexpr int kErrorDecimals = 1;
-// Record table: check, time, voltage, one column per channel, result.
-constexpr int kFixedColumns = 3;
+// Record table: check, voltage, one column per channel, result; the time
+// of each point is in its tooltip and in the saved record.
+constexpr int kFixedColumns = 2;
 const QColor kPassColor(214, 240, 214);
 const QColor kFailColor(250, 214, 214);
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
@@ -172,7 +173,7 @@ void TAssistantWindow::BuildCheckPart(QWidget* box) {
   buttons->addStretch();
   layout->addLayout(buttons);
 
-  QStringList headers{QStringLiteral("Check"), QStringLiteral("Time"), QStringLiteral("Voltage")};
+  QStringList headers{QStringLiteral("Check"), QStringLiteral("Voltage")};
   for (int ch = 0; ch < TSweepModel::kChannels; ++ch) headers.append(QStringLiteral("Ch %1").arg(ch));
   headers.append(QStringLiteral("Result"));
   table_ = new QTableWidget(0, int(headers.size()), box);
@@ -323,8 +324,8 @@ void TAssistantWindow::AddRecordRow(const TCheckPoint& point) {
     table_->setItem(row, column, item);
   };
   put(0, CheckKindText(point.kind));
-  put(1, point.time.toString(kTimeFormat));
-  put(2, QLocale().toString(point.volts, 'f', kVoltDecimals));
+  table_->item(row, 0)->setToolTip(point.time.toString(kTimeFormat));
+  put(1, QLocale().toString(point.volts, 'f', kVoltDecimals));
   for (int ch = 0; ch < TSweepModel::kChannels; ++ch) {
     const TChannelCheck& c = point.channels[std::size_t(ch)];
     put(kFixedColumns + ch, c.hasReading ? Signed(c.errorLsb, kErrorDecimals) : QStringLiteral("—"), c.pass);

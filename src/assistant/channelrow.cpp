@@ -13,8 +13,8 @@ namespace {
 constexpr int kSwatch = 10;
 constexpr int kNameWidth = 64;
 constexpr int kBarWidth = 110;
-constexpr int kWordsWidth = 170;
-constexpr int kCheckWidth = 150;
+constexpr int kWordsWidth = 150;
+constexpr int kCheckWidth = 165;
 constexpr int kRowHeight = 22;
 constexpr int kGap = 6;
 constexpr double kNearLsb = assistant::TSweepModel::kNearLsb;
@@ -57,8 +57,10 @@ void InstallRowAccessibility() {
 }  // namespace
 
 double BarPosition(double distanceLsb) {
-  const double full = std::log1p(double(card::kMaxCode));
-  return std::copysign(std::min(std::log1p(std::abs(distanceLsb)) / full, 1.0), distanceLsb);
+  // Logarithmic, stretched so that the last few LSB take a good part of it.
+  constexpr double kStretch = 4.0;
+  const double full = std::log1p(kStretch * card::kMaxCode);
+  return std::copysign(std::min(std::log1p(kStretch * std::abs(distanceLsb)) / full, 1.0), distanceLsb);
 }
 
 TChannelRow::TChannelRow(int channel, QWidget* parent) : QWidget(parent), channel_(channel) {

@@ -45,6 +45,24 @@ QLabel* Label(TAssistantWindow& w, const char* name) {
 class TestAssistantWindow : public QObject {
   Q_OBJECT
  private slots:
+  void barAndChartScales() {
+    // The bar: centred, symmetric, growing with the distance, full at the
+    // end of the scale and no further.
+    QCOMPARE(BarPosition(0), 0.0);
+    double previous = 0;
+    for (double d : {0.5, 1.0, 2.0, 5.0, 40.0, 400.0, 4095.0}) {
+      QVERIFY(BarPosition(d) > previous);
+      QCOMPARE(BarPosition(-d), -BarPosition(d));
+      previous = BarPosition(d);
+    }
+    QCOMPARE(BarPosition(4095), 1.0);
+    QCOMPARE(BarPosition(9000), 1.0);
+    QVERIFY(BarPosition(2) > 0.2);  // the near zone is plain to see
+    // The chart: 1, 2, 5 times a power of ten, at least 5.
+    const QList<QPair<double, double>> spans = {{0, 5}, {4.9, 5}, {5.1, 10}, {12, 20}, {-37, 50}, {4095, 5000}};
+    for (const auto& [largest, half] : spans) QCOMPARE(ChartHalfSpan(largest), half);
+  }
+
   void followsPanelAndRange() {
     TAssistantWindow w;
     QCOMPARE(Label(w, "StepLabel")->text(), TAssistantWindow::kNoPanelText);
@@ -138,11 +156,12 @@ class TestAssistantWindow : public QObject {
 
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("As Found"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("04:40:00"));
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("+1.5"));
-    QCOMPARE(table->item(0, 11)->text(), QStringLiteral("FAIL"));
+    QCOMPARE(table->item(0, 0)->toolTip(), QStringLiteral("04:40:00"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.0000"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("+1.5"));
+    QCOMPARE(table->item(0, 10)->text(), QStringLiteral("FAIL"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("As Left"));
-    QCOMPARE(table->item(1, 11)->text(), QStringLiteral("PASS"));
+    QCOMPARE(table->item(1, 10)->text(), QStringLiteral("PASS"));
     const TCalibrationRecord& r = w.Record();
     QCOMPARE(r.Points().size(), 2);
     QCOMPARE(r.Points()[0].limitLsb, 1.0);

@@ -101,6 +101,13 @@ until_ok 300 window_shown "^Instructions for " || fail "the instructions window 
 until_ok 100 window_shown "^PX-407 practice card$" || fail "no practice card window"
 wait_until_painted
 shot started
+# The instructions stay on top of everything; closed (alt+F4 in openbox).
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$(visible_window "^Instructions for ")" 2>/dev/null
+  xdotool key alt+F4
+  until_ok 20 window_gone "^Instructions for " && break
+done
+window_gone "^Instructions for " || fail "the instructions window did not close"
 
 # Calibration, Calibration Assistant.
 for _ in 1 2 3; do
