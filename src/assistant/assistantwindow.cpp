@@ -220,6 +220,9 @@ void TAssistantWindow::BuildCheckPart(QWidget* box) {
 }
 
 void TAssistantWindow::FollowPanel(std::uint8_t panel, card::TInputRange range) {
+  // The focus coming back into the same panel (a click on its Start button,
+  // say) is no new step: the readings and the typed voltage stay.
+  if (panel == panel_ && range == range_) return;
   panel_ = panel;
   range_ = range;
   reading_ = false;

@@ -74,6 +74,10 @@ class TestAssistantWindow : public QObject {
     QCOMPARE(w.Model().range(), card::irZeroTo10V);
     QCOMPARE(Label(w, "StepLabel")->text(), QString::fromStdString(StepSentence(card::irZeroTo10V, card::csOffset)));
     QVERIFY(Label(w, "StatusLabel")->isHidden());
+    // Entering the same panel again keeps what was read.
+    w.FollowPanel(apOffset, card::irZeroTo10V);
+    QCOMPARE(w.Chart()->SampleCount(), 1);
+    QCOMPARE(w.Model().sweepCount(), 1);
     w.FollowPanel(apGain, card::irPlusMinus10V);
     QCOMPARE(w.Model().step(), card::csGain);
     QCOMPARE(Label(w, "StepLabel")->text(), QString::fromStdString(StepSentence(card::irPlusMinus10V, card::csGain)));
