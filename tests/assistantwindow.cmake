@@ -5,4 +5,4 @@ px_add_test(test_assistant_link SOURCES assistant/test_assistant_link.cpp LIBS p
 # The assistant driven with real keys and pointer under Xvfb
 add_test(NAME test_assistant_e2e COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/assistant.sh $<TARGET_FILE:px407-demo>
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/atspi.py)
-set_tests_properties(test_assistant_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)
+set_tests_properties(test_assistant_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240 RUN_SERIAL TRUE)

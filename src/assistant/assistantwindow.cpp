@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "assistanttext.h"
+#include "card/calibrationtable.h"
 #include "channelrow.h"
 #include "platform/messagebox.h"
 #include "recordwriter.h"
@@ -238,7 +239,7 @@ void TAssistantWindow::ApplyStep() {
     const QSignalBlocker quiet(voltage_);
     voltage_->setRange(bottom, bottom + double(card::RangeSpanVolts(range_)));
     // On a calibration step the calibrator stands at the step's value.
-    if (Calibrating()) voltage_->setValue(model_.calibratorVolts());
+    if (Calibrating()) voltage_->setValue(card::CalibratorVolts(card::CalibPoint(range_, step)));
   }
   ApplyVoltage();
   chart_->Clear();

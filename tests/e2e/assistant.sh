@@ -144,15 +144,23 @@ xdotool windowactivate --sync "$bench" 2>/dev/null
 click "PX-407 practice card" "spin button" "Calibrator output"
 xdotool key ctrl+a type -- "-4.9988"
 xdotool key Return
+# From here the readings repaint the screen every 100 ms: it never settles.
 click "$popup" "push button" Start
 until_ok 50 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
 until_ok 50 eval '[[ -n $(row0) && $(row0) != "no readings" ]]' || fail "channel 0's row shows no readings"
-# The row settles once its two seconds of sweeps are of the card as it is.
-settled() { local a; a=$(row0); sleep 0.5; [[ $(row0) == "$a" ]]; }
+# The row settles once its two seconds of sweeps are of the card as it is:
+# the distance stays within an LSB over half a second (the noise moves its
+# last digit).
+settled() {
+  local a z
+  a=$(distance "$(row0)") || return 1
+  sleep 0.5
+  z=$(distance "$(row0)") || return 1
+  "$py" -c "import sys; sys.exit(0 if abs($z - ($a)) < 1 else 1)"
+}
 until_ok 100 settled || fail "channel 0's row never settled: $(row0)"
 before=$(row0)
 echo "channel 0 before the turn: $before"
-wait_until_painted
 shot reading
 
 # Five turns of RP2 clockwise: ten codes up. The pot takes the keyboard
@@ -163,15 +171,17 @@ pot=$(a11y dump | sed -n "s/^ *\(.*\) 'RP2' .*/\1/p" | head -1)
 click "PX-407 practice card" "$pot" RP2
 for _ in 1 2 3 4 5; do xdotool key Prior; done
 b=$(distance "$before") || fail "cannot read a distance in: $before"
+# Up by most of the ten codes; from the low end of the scale, where the
+# distance shown is only the least it can be, off the end is enough.
 moved() {
   local now d
   now=$(row0); d=$(distance "$now") || return 1
+  if [[ $before == *"LSB low, at the end of the scale"* && $now != *"end of the scale"* ]]; then return 0; fi
   "$py" -c "import sys; sys.exit(0 if $d - ($b) >= 4 else 1)"
 }
 until_ok 100 moved || fail "channel 0's row did not move up: before '$before', now '$(row0)'"
 until_ok 100 settled || fail "channel 0's row never settled: $(row0)"
 echo "channel 0 after five turns: $(row0)"
-wait_until_painted
 shot after-turn
 
 # Check Calibration: the dialled voltage, then Record As Found.
@@ -182,7 +192,6 @@ xdotool key Tab
 click "$assistant" "push button" "Record As Found"
 until_ok 50 eval 'a11y dump | grep -q "table cell .As Found."' || fail "Record As Found added no row"
 echo "the As Found point is in the table"
-wait_until_painted
 shot as-found
 if [[ -n ${PX_ASSISTANT_SHOT:-} ]]; then
   import -window "$(visible_window "^$assistant\$")" -frame "$PX_ASSISTANT_SHOT" && echo "assistant: $PX_ASSISTANT_SHOT"
