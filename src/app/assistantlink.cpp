@@ -1,6 +1,7 @@
 #include "assistantlink.h"
 
 #include <QActionEvent>
+#include <QComboBox>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +30,10 @@ TAssistantLink::TAssistantLink(TMainForm* form) : QObject(form), form_(form) {
   for (int i = 0; i < form->MainMenu1->Count(); ++i) HookMenu(form->MainMenu1->Items(i)->Submenu());
 
   form->OnCalibPanelEnter = [this](QObject*, std::uint8_t panel) { PanelEntered(panel); };
+  // A range chosen while the loop stands still reaches the step at once.
+  connect(form->ADBox, &QComboBox::currentIndexChanged, this, [this] {
+    if (window_ && panel_ && form_->ADBox->currentIndex() >= 0) window_->FollowPanel(*panel_, Range());
+  });
   form->OnCalibSweep = [this](QObject*, const TMainForm::TSweepCodes& codes, card::TInputRange range,
                               std::uint8_t) {
     if (window_ && window_->isVisible() && panel_) window_->AddSweep(codes, range, clock_.elapsed());

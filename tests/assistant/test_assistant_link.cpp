@@ -97,6 +97,10 @@ class TestAssistantLink : public QObject {
     QCOMPARE(w->Model().sweepCount(), 1);
     // 2048 on ±10 V is far below the gain point.
     QCOMPARE(w->Model().channel(7).verdict, assistant::TVerdict::Far);
+    // Another range, with the loop standing still.
+    f.form.ADBox->setCurrentIndex(card::irZeroTo10V);
+    QCOMPARE(w->Model().range(), card::irZeroTo10V);
+    QCOMPARE(w->Model().sweepCount(), 0);
   }
 
   void aSweepTouchesTheSamePortsWithTheWindowOpen() {
