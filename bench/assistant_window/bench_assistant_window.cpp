@@ -5,7 +5,6 @@
 // and texts included.
 #include <QApplication>
 #include <QImage>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -16,8 +15,8 @@
 // --- the benchmark ----------------------------------------------------------
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr qint64 kSweepMs = 100;
+constexpr double kRepaintGoalMs = 2.0;
 constexpr int kRepaints = 300;
 constexpr int kSweeps = 20000;
 
@@ -40,37 +39,29 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kChartCapacity; ++i) chart.AddSweep(Codes(i), 0.5, i * kSweepMs);
   QImage image(chart.size(), QImage::Format_RGB32);
   chart.render(&image);  // the first paint loads the font
-  const Clock::time_point paintStart = Clock::now();
-  for (int i = 0; i < kRepaints; ++i) chart.render(&image);
-  const std::chrono::duration<double, std::milli> paintSpent = Clock::now() - paintStart;
-
-  gAllocations = 0;
-  gCounting = true;
-  const Clock::time_point chartStart = Clock::now();
-  for (int i = 0; i < kSweeps; ++i) chart.AddSweep(Codes(i), 0.5, (kChartCapacity + i) * kSweepMs);
-  const std::chrono::duration<double, std::micro> chartSpent = Clock::now() - chartStart;
-  gCounting = false;
-  const long chartAllocations = gAllocations;
+  const TMeasured paint = Measure([&] {
+    for (int i = 0; i < kRepaints; ++i) chart.render(&image);
+  });
+  const TMeasured chartSweeps = Measure([&] {
+    for (int i = 0; i < kSweeps; ++i) chart.AddSweep(Codes(i), 0.5, (kChartCapacity + i) * kSweepMs);
+  });
 
   TAssistantWindow window;
   window.FollowPanel(apOffset, card::irPlusMinus5V);
   window.show();
   for (int i = 0; i < kChartCapacity; ++i) window.AddSweep(Codes(i), card::irPlusMinus5V, i * kSweepMs);
-  gAllocations = 0;
-  gCounting = true;
-  const Clock::time_point windowStart = Clock::now();
-  for (int i = 0; i < kSweeps; ++i)
-    window.AddSweep(Codes(i), card::irPlusMinus5V, (kChartCapacity + i) * kSweepMs);
-  const std::chrono::duration<double, std::micro> windowSpent = Clock::now() - windowStart;
-  gCounting = false;
-  const long windowAllocations = gAllocations;
+  const TMeasured windowSweeps = Measure([&] {
+    for (int i = 0; i < kSweeps; ++i)
+      window.AddSweep(Codes(i), card::irPlusMinus5V, (kChartCapacity + i) * kSweepMs);
+  });
 
-  const double perRepaint = paintSpent.count() / kRepaints;
-  std::printf("assistant_chart_repaint: %.3f ms\n", perRepaint);
-  std::printf("assistant_chart_repaint_vs_goal: %.3f ratio\n", perRepaint / 2.0);
-  std::printf("assistant_chart_sweep: %.3f us\n", chartSpent.count() / kSweeps);
-  std::printf("assistant_chart_allocations_per_sweep: %.3f allocations\n", double(chartAllocations) / kSweeps);
-  std::printf("assistant_window_sweep: %.2f us\n", windowSpent.count() / kSweeps);
-  std::printf("assistant_window_allocations_per_sweep: %.1f allocations\n", double(windowAllocations) / kSweeps);
+  const double perRepaintMs = paint.microseconds / 1000.0 / kRepaints;
+  std::printf("assistant_chart_repaint: %.3f ms\n", perRepaintMs);
+  std::printf("assistant_chart_repaint_vs_goal: %.3f ratio\n", perRepaintMs / kRepaintGoalMs);
+  std::printf("assistant_chart_sweep: %.3f us\n", chartSweeps.microseconds / kSweeps);
+  std::printf("assistant_chart_allocations_per_sweep: %.3f allocations\n", double(chartSweeps.allocations) / kSweeps);
+  std::printf("assistant_window_sweep: %.2f us\n", windowSweeps.microseconds / kSweeps);
+  std::printf("assistant_window_allocations_per_sweep: %.1f allocations\n",
+              double(windowSweeps.allocations) / kSweeps);
   return 0;
 }
