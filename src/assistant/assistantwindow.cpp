@@ -84,6 +84,7 @@ const QString TAssistantWindow::kCheckText = QStringLiteral(
 const QString TAssistantWindow::kEndOfScaleText = QStringLiteral(
     "A reading at the end of the scale does not move until the pot brings it close: keep turning the same "
     "way, and watch for it to start moving.");
+const QString TAssistantWindow::kEndOfScaleWords = QStringLiteral("≥ %1, end of scale");
 const QString TAssistantWindow::kAllAtFlickerText =
     QStringLiteral("✔ Every channel is at the flicker point: this step is done.");
 
@@ -286,6 +287,12 @@ void TAssistantWindow::ShowStates(qint64 msecs) {
     row.look = LookOf(s.verdict);
     row.distanceLsb = s.distanceLsb;
     row.words = QString::fromStdString(VerdictText(s, sep));
+    // The whole sentence is too long for the row; the note above the rows
+    // says the rest.
+    if (s.verdict == TVerdict::EndOfScale) {
+      row.detail = row.words;
+      row.words = kEndOfScaleWords.arg(QString::fromStdString(LsbText(s.distanceLsb, sep)));
+    }
     row.sentence = QString::fromStdString(RowSentence(ch, s, sep));
     if (s.count > 0)
       row.check = CheckText(CheckChannel(s.meanCode, voltage_->value(), range_, limit_->value()));

@@ -69,6 +69,7 @@ class TAssistantWindow : public QWidget {
   static const QString kCheckText;
   static const QString kAllAtFlickerText;
   static const QString kEndOfScaleText;
+  static const QString kEndOfScaleWords;
 
  private:
   void BuildCheckPart(QWidget* box);

@@ -103,7 +103,8 @@ void TChannelRow::Announce() {
   announced_ = state_.sentence;
   // Setting the name raises the accessibility event a screen reader speaks.
   setAccessibleName(announced_);
-  setAccessibleDescription(state_.check.isEmpty() ? state_.words : state_.words + QStringLiteral("; ") + state_.check);
+  const QString& told = state_.detail.isEmpty() ? state_.words : state_.detail;
+  setAccessibleDescription(state_.check.isEmpty() ? told : told + QStringLiteral("; ") + state_.check);
 }
 
 void TChannelRow::paintEvent(QPaintEvent*) {

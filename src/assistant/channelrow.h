@@ -15,7 +15,8 @@ enum TRowLook { rlNoReadings, rlFar, rlNear, rlAtFlicker, rlEndOfScale };
 struct TRowState {
   TRowLook look = rlNoReadings;
   double distanceLsb = 0;  // signed, above the flicker point positive
-  QString words;           // "reads 37 LSB high"
+  QString words;           // shown: "reads 37 LSB high"
+  QString detail;          // told a screen reader, when longer than the words
   QString sentence;        // "Channel 3: 2.5 LSB high"
   QString check;           // against the dialled voltage: "+2.4 mV, +1.0 LSB: PASS"
   bool operator==(const TRowState&) const = default;

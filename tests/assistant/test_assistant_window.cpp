@@ -107,7 +107,12 @@ class TestAssistantWindow : public QObject {
     for (int ch = 0; ch < TSweepModel::kChannels; ++ch) {
       const TChannelState& s = w.Model().channel(ch);
       QCOMPARE(int(w.Row(ch)->State().look), look);
-      QCOMPARE(w.Row(ch)->State().words, QString::fromStdString(VerdictText(s)));
+      if (look == rlEndOfScale) {
+        QCOMPARE(w.Row(ch)->State().words, QStringLiteral("≥ 0.5 LSB low, end of scale"));
+        QVERIFY(w.Row(ch)->accessibleDescription().startsWith(QString::fromStdString(VerdictText(s))));
+      } else {
+        QCOMPARE(w.Row(ch)->State().words, QString::fromStdString(VerdictText(s)));
+      }
       QCOMPARE(w.Row(ch)->State().sentence, QString::fromStdString(RowSentence(ch, s)));
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.Row(ch));
       QCOMPARE(face->role(), QAccessible::StaticText);
