@@ -27,7 +27,6 @@ using namespace assistant;
 namespace {
 
 constexpr int kStoppedAfterMs = 1500;  // many sweeps missed: the loop stopped
-constexpr int kVoltDecimals = 4;
 constexpr double kVoltStep = 0.0001;
 constexpr double kLimitMin = 0.1;
 constexpr double kLimitMax = 100.0;

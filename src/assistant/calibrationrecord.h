@@ -12,10 +12,13 @@
 #include <optional>
 
 #include "card/inputrange.h"
+#include "card/registers.h"
 
 namespace assistant {
 
-constexpr int kRecordChannels = 8;
+constexpr int kRecordChannels = card::kChannelCount;
+// Voltages are written with a tenth of a millivolt, as a calibrator shows them.
+constexpr int kVoltDecimals = 4;
 // The limit a check starts with: one code either way.
 constexpr double kDefaultLimitLsb = 1.0;
 

@@ -18,7 +18,6 @@ const QString kPdfSuffix = QStringLiteral("pdf");
 const QString kCsvSuffix = QStringLiteral("csv");
 const QString kTitle = QStringLiteral("Calibration Record");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-constexpr int kVoltDecimals = 4;
 constexpr int kErrorDecimals = 2;
 constexpr int kPdfResolution = 300;
 

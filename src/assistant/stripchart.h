@@ -11,7 +11,9 @@
 #include <span>
 #include <vector>
 
-constexpr int kChartChannels = 8;
+#include "card/registers.h"
+
+constexpr int kChartChannels = card::kChannelCount;
 // The minute the chart shows, and room for a sweep every 100 ms over it.
 constexpr qint64 kChartSpanMs = 60000;
 constexpr int kChartCapacity = 640;
