@@ -1,6 +1,5 @@
 #include "assistanttext.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "card/readingtext.h"
@@ -13,6 +12,8 @@ namespace {
 constexpr double kWholeLsbFrom = 10.0;
 
 const char* kStepNames[] = {"Offset", "Gain"};
+constexpr std::string_view kNoReadings = "no readings";
+constexpr std::string_view kAtFlicker = "at the flicker point";
 
 std::string WithSeparator(std::string text, std::string_view separator) {
   const std::size_t point = text.find('.');
@@ -20,30 +21,19 @@ std::string WithSeparator(std::string text, std::string_view separator) {
   return text;
 }
 
-// `value` with `decimals` decimals, a point, no locale.
-std::string Fixed(double value, int decimals, std::string_view separator) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return WithSeparator(std::string(buffer, result.ptr), separator);
-}
-
-// The magnitude as written, and whether it shows as zero.
-std::string Magnitude(double value, double wholeFrom, std::string_view separator) {
+void AppendWithDirection(TFixedText& text, double value, double wholeFrom, std::string_view unit,
+                         std::string_view separator) {
   const double magnitude = std::fabs(value);
-  return Fixed(magnitude, magnitude >= wholeFrom ? 0 : 1, separator);
+  const bool zero = text.appendFixed(magnitude, magnitude >= wholeFrom ? 0 : 1, separator);
+  text << unit;
+  if (!zero) text << (value > 0 ? " high" : " low");
 }
 
-bool ShowsAsZero(const std::string& magnitude) {
-  return magnitude.find_first_not_of("0.,") == std::string::npos;
-}
-
-std::string WithDirection(double value, double wholeFrom, const char* unit, std::string_view separator) {
-  std::string text = Magnitude(value, wholeFrom, separator);
-  const bool zero = ShowsAsZero(text);
-  text += unit;
-  if (!zero) text += value > 0 ? " high" : " low";
-  return text;
+template <typename F>
+std::string Written(F&& write) {
+  TFixedText text;
+  write(text);
+  return std::string(text.view());
 }
 
 }  // namespace
@@ -68,45 +58,70 @@ std::string StepSentence(card::TInputRange range, card::TCalibStep step, std::st
   return text;
 }
 
+void AppendLsbText(TFixedText& text, double distanceLsb, std::string_view decimalSeparator) {
+  AppendWithDirection(text, distanceLsb, kWholeLsbFrom, " LSB", decimalSeparator);
+}
+
 std::string LsbText(double distanceLsb, std::string_view decimalSeparator) {
-  return WithDirection(distanceLsb, kWholeLsbFrom, " LSB", decimalSeparator);
+  return Written([&](TFixedText& text) { AppendLsbText(text, distanceLsb, decimalSeparator); });
 }
 
 std::string MillivoltText(double distanceMv, std::string_view decimalSeparator) {
-  return WithDirection(distanceMv, INFINITY, " mV", decimalSeparator);
+  return Written([&](TFixedText& text) { AppendWithDirection(text, distanceMv, INFINITY, " mV", decimalSeparator); });
+}
+
+void AppendVerdictText(TFixedText& text, const TChannelState& state, std::string_view decimalSeparator) {
+  switch (state.verdict) {
+    case TVerdict::NoReadings:
+      text << kNoReadings;
+      return;
+    case TVerdict::AtFlicker:
+      text << kAtFlicker;
+      return;
+    case TVerdict::Near:
+      text << "near the flicker point, reads ";
+      AppendLsbText(text, state.distanceLsb, decimalSeparator);
+      return;
+    case TVerdict::EndOfScale:
+      text << "at the end of the scale: reads at least ";
+      AppendLsbText(text, state.distanceLsb, decimalSeparator);
+      text << "; the reading will start to move once the pot is close";
+      return;
+    case TVerdict::Far:
+      break;
+  }
+  text << "reads ";
+  AppendLsbText(text, state.distanceLsb, decimalSeparator);
 }
 
 std::string VerdictText(const TChannelState& state, std::string_view decimalSeparator) {
+  return Written([&](TFixedText& text) { AppendVerdictText(text, state, decimalSeparator); });
+}
+
+void AppendRowSentence(TFixedText& text, int channel, const TChannelState& state,
+                       std::string_view decimalSeparator) {
+  text << "Channel " << channel << ": ";
   switch (state.verdict) {
     case TVerdict::NoReadings:
-      return "no readings";
+      text << kNoReadings;
+      return;
     case TVerdict::AtFlicker:
-      return "at the flicker point";
-    case TVerdict::Near:
-      return "near the flicker point, reads " + LsbText(state.distanceLsb, decimalSeparator);
+      text << kAtFlicker;
+      return;
     case TVerdict::EndOfScale:
-      return "at the end of the scale: reads at least " + LsbText(state.distanceLsb, decimalSeparator) +
-             "; the reading will start to move once the pot is close";
+      text << "at least ";
+      AppendLsbText(text, state.distanceLsb, decimalSeparator);
+      text << ", at the end of the scale";
+      return;
+    case TVerdict::Near:
     case TVerdict::Far:
       break;
   }
-  return "reads " + LsbText(state.distanceLsb, decimalSeparator);
+  AppendLsbText(text, state.distanceLsb, decimalSeparator);
 }
 
 std::string RowSentence(int channel, const TChannelState& state, std::string_view decimalSeparator) {
-  std::string text = "Channel " + std::to_string(channel) + ": ";
-  switch (state.verdict) {
-    case TVerdict::NoReadings:
-      return text + "no readings";
-    case TVerdict::AtFlicker:
-      return text + "at the flicker point";
-    case TVerdict::EndOfScale:
-      return text + "at least " + LsbText(state.distanceLsb, decimalSeparator) + ", at the end of the scale";
-    case TVerdict::Near:
-    case TVerdict::Far:
-      break;
-  }
-  return text + LsbText(state.distanceLsb, decimalSeparator);
+  return Written([&](TFixedText& text) { AppendRowSentence(text, channel, state, decimalSeparator); });
 }
 
 }  // namespace assistant

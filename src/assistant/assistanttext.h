@@ -9,6 +9,7 @@
 
 #include "card/calibrationtable.h"
 #include "card/inputrange.h"
+#include "fixedtext.h"
 #include "sweepmodel.h"
 
 namespace assistant {
@@ -24,6 +25,7 @@ std::string StepSentence(card::TInputRange range, card::TCalibStep step,
 // A distance in LSB as the assistant writes it: one decimal below 10, whole
 // LSB from there; "2.5 LSB high", "37 LSB low", "0.0 LSB".
 std::string LsbText(double distanceLsb, std::string_view decimalSeparator = ".");
+void AppendLsbText(TFixedText& text, double distanceLsb, std::string_view decimalSeparator);
 
 // The same distance in millivolts, one decimal: "6.1 mV high".
 std::string MillivoltText(double distanceMv, std::string_view decimalSeparator = ".");
@@ -33,10 +35,13 @@ std::string MillivoltText(double distanceMv, std::string_view decimalSeparator =
 // least 0.5 LSB low; the reading will start to move once the pot is
 // close", "no readings".
 std::string VerdictText(const TChannelState& state, std::string_view decimalSeparator = ".");
+void AppendVerdictText(TFixedText& text, const TChannelState& state, std::string_view decimalSeparator);
 
 // A channel's row for a screen reader: "Channel 3: 2.5 LSB high",
 // "Channel 3: at the flicker point", "Channel 3: at least 0.5 LSB low, at
 // the end of the scale", "Channel 3: no readings".
 std::string RowSentence(int channel, const TChannelState& state, std::string_view decimalSeparator = ".");
+void AppendRowSentence(TFixedText& text, int channel, const TChannelState& state,
+                       std::string_view decimalSeparator);
 
 }  // namespace assistant
