@@ -27,6 +27,7 @@ using namespace assistant;
 namespace {
 
 constexpr int kStoppedAfterMs = 1500;  // many sweeps missed: the loop stopped
+constexpr int kStoppedLookMs = 250;    // how often the window looks for that
 constexpr double kVoltStep = 0.0001;
 constexpr double kLimitMin = 0.1;
 constexpr double kLimitMax = 100.0;
@@ -65,8 +66,18 @@ TRowLook LookOf(TVerdict verdict) {
   return rlNoReadings;
 }
 
-std::string Separator() {
-  return QString(QLocale().decimalPoint()).toStdString();
+// What the check text is made from, in a form that costs no allocation to
+// write: the figures to the decimals shown, and the result.
+void AppendCheckFigures(TFixedText& text, const TChannelCheck& c) {
+  if (!c.hasReading) return;
+  text.appendFixed(c.errorMv, kErrorDecimals, ".");
+  text << " ";
+  text.appendFixed(c.errorLsb, kErrorDecimals, ".");
+  text << (c.pass ? " pass" : " fail");
+}
+
+QString FromUtf8(const TFixedText& text) {
+  return QString::fromUtf8(text.view().data(), qsizetype(text.size()));
 }
 
 }  // namespace
@@ -135,10 +146,13 @@ TAssistantWindow::TAssistantWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
   BuildCheckPart(check);
   top->addWidget(check);
 
+  // A timer that keeps running while sweeps come, rather than one started
+  // again by each sweep: starting a timer allocates.
   stopped_ = new QTimer(this);
-  stopped_->setSingleShot(true);
-  stopped_->setInterval(kStoppedAfterMs);
-  connect(stopped_, &QTimer::timeout, this, &TAssistantWindow::ShowStopped);
+  stopped_->setInterval(kStoppedLookMs);
+  connect(stopped_, &QTimer::timeout, this, [this] {
+    if (sinceSweep_.elapsed() >= kStoppedAfterMs) ShowStopped();
+  });
   ApplyStep();
 }
 
@@ -272,31 +286,28 @@ void TAssistantWindow::AddSweep(const TCodes& codes, card::TInputRange range, qi
     ApplyStep();
   }
   reading_ = true;
-  stopped_->start();
+  sinceSweep_.start();
+  if (!stopped_->isActive()) stopped_->start();
   model_.addSweep(codes, msecs);
   chart_->AddSweep(codes, model_.flickerPosition(), msecs);
   ShowStates(msecs);
 }
 
-void TAssistantWindow::ShowStates(qint64 msecs) {
-  const std::string sep = Separator();
-  for (int ch = 0; ch < TSweepModel::kChannels; ++ch) {
-    const TChannelState& s = model_.channel(ch);
-    TRowState row;
-    row.look = LookOf(s.verdict);
-    row.distanceLsb = s.distanceLsb;
-    row.words = QString::fromStdString(VerdictText(s, sep));
-    // The whole sentence is too long for the row; the note above the rows
-    // says the rest.
-    if (s.verdict == TVerdict::EndOfScale) {
-      row.detail = row.words;
-      row.words = kEndOfScaleWords.arg(QString::fromStdString(LsbText(s.distanceLsb, sep)));
-    }
-    row.sentence = QString::fromStdString(RowSentence(ch, s, sep));
-    if (s.count > 0)
-      row.check = CheckText(CheckChannel(s.meanCode, voltage_->value(), range_, limit_->value()));
-    rows_[std::size_t(ch)]->setState(row, msecs);
+const std::string& TAssistantWindow::Separator() {
+  // Reading the locale's point allocates nothing; a new one has every
+  // row's texts made again.
+  const QString point = QLocale().decimalPoint();
+  if (point != decimalPoint_) {
+    decimalPoint_ = point;
+    separator_ = point.toStdString();
+    shown_ = {};
   }
+  return separator_;
+}
+
+void TAssistantWindow::ShowStates(qint64 msecs) {
+  const std::string& sep = Separator();
+  for (int ch = 0; ch < TSweepModel::kChannels; ++ch) ShowRow(ch, msecs, sep);
   allAtFlicker_->setVisible(Calibrating() && reading_ && model_.allAtFlicker());
   bool pinned = false;
   for (const TChannelRow* r : rows_) pinned = pinned || r->State().look == rlEndOfScale;
@@ -304,7 +315,54 @@ void TAssistantWindow::ShowStates(qint64 msecs) {
   status_->setVisible(panel_ != apNone && !reading_);
 }
 
+void TAssistantWindow::ShowRow(int channel, qint64 msecs, std::string_view sep) {
+  const TChannelState& s = model_.channel(channel);
+  TShownTexts& shown = shown_[std::size_t(channel)];
+  TChannelRow* widget = rows_[std::size_t(channel)];
+  TRowState row = widget->State();
+  row.look = LookOf(s.verdict);
+  row.distanceLsb = s.distanceLsb;
+
+  const bool anew = !shown.written;
+  shown.written = true;
+  // Keeps `text` in `kept`; true when the row's string is to be made from it.
+  const auto changed = [anew](TFixedText& kept, const TFixedText& text) {
+    if (!anew && kept == text) return false;
+    kept = text;
+    return true;
+  };
+
+  TFixedText text;
+  AppendVerdictText(text, s, sep);
+  if (changed(shown.verdict, text)) {
+    row.words = FromUtf8(text);
+    row.detail.clear();
+    // The whole sentence is too long for the row; the note above the rows
+    // says the rest.
+    if (s.verdict == TVerdict::EndOfScale) {
+      row.detail = row.words;
+      text.clear();
+      AppendLsbText(text, s.distanceLsb, sep);
+      row.words = kEndOfScaleWords.arg(FromUtf8(text));
+    }
+  }
+
+  text.clear();
+  AppendRowSentence(text, channel, s, sep);
+  if (changed(shown.sentence, text)) row.sentence = FromUtf8(text);
+
+  text.clear();
+  std::optional<TChannelCheck> check;
+  if (s.count > 0) {
+    check = CheckChannel(s.meanCode, voltage_->value(), range_, limit_->value());
+    AppendCheckFigures(text, *check);
+  }
+  if (changed(shown.check, text)) row.check = check ? CheckText(*check) : QString();
+  widget->setState(row, msecs);
+}
+
 void TAssistantWindow::ShowStopped() {
+  stopped_->stop();
   reading_ = false;
   ShowStates(0);
 }

@@ -11,6 +11,7 @@
 // It reads nothing itself: the program hands it the codes of each sweep its
 // reading loop already made.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "calibrationrecord.h"
 #include "card/inputrange.h"
+#include "fixedtext.h"
 #include "sweepmodel.h"
 
 class QDoubleSpinBox;
@@ -76,6 +78,8 @@ class TAssistantWindow : public QWidget {
   void ApplyStep();
   void ApplyVoltage();
   void ShowStates(qint64 msecs);
+  void ShowRow(int channel, qint64 msecs, std::string_view separator);
+  const std::string& Separator();
   void ShowStopped();
   void AddRecordRow(const assistant::TCheckPoint& point);
   void SaveRecordClick();
@@ -102,5 +106,19 @@ class TAssistantWindow : public QWidget {
   QLineEdit* calibrator_ = nullptr;
   QLineEdit* serial_ = nullptr;
   QPushButton* save_ = nullptr;
-  QTimer* stopped_ = nullptr;  // no sweep for a while: the loop has stopped
+  QTimer* stopped_ = nullptr;  // looks for the loop having stopped
+  QElapsedTimer sinceSweep_;
+
+  // What each row's strings were last made from, written again on every
+  // sweep: a row's strings are made anew only when these change, so that
+  // a sweep that changes no text allocates nothing.
+  struct TShownTexts {
+    assistant::TFixedText verdict;   // the verdict in words
+    assistant::TFixedText sentence;  // what a screen reader reads
+    assistant::TFixedText check;     // the check's figures and result
+    bool written = false;            // false: the row's strings are made anew
+  };
+  std::array<TShownTexts, assistant::TSweepModel::kChannels> shown_{};
+  QString decimalPoint_;  // the locale's, as the texts were written with it
+  std::string separator_;
 };

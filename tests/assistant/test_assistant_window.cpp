@@ -1,8 +1,9 @@
 // The assistant's window, fed sweeps directly: it follows the panel and the
-// range, its rows say what the model says, the sign shows when every channel
-// is at the flicker point, the check records points against the dialled
-// voltage and the limit, a row's announcements keep to one a second, every
-// control is reached with Tab, and a record that cannot be written is named.
+// range, its rows say what the model says in the locale's way, the sign
+// shows when every channel is at the flicker point, the check records points
+// against the dialled voltage and the limit, a row's announcements keep to
+// one a second, every control is reached with Tab, and a record that cannot
+// be written is named.
 #include <QAccessible>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -122,6 +123,43 @@ class TestAssistantWindow : public QObject {
     QCOMPARE(!Label(w, "EndOfScaleNote")->isHidden(), look == rlEndOfScale);
     QCOMPARE(w.Chart()->SampleCount(), 20);
     QCOMPARE(w.Chart()->Sample(0, 3), float(highCode - 0.5));
+  }
+
+  void rowsFollowReadingAndLocale() {
+    // A sweep that changes nothing shown leaves the row's strings as they
+    // are; a new locale writes them anew with its decimal separator, a new
+    // reading says the new distance, and once the sweeps stop the window
+    // says so. (The benchmark counts what a sweep allocates.)
+    TAssistantWindow w;
+    w.FollowPanel(apOffset, card::irPlusMinus5V);
+    qint64 t = Feed(w, card::irPlusMinus5V, 0, 20, [](int) { return All(2); });
+    const TRowState before = w.Row(3)->State();
+    t = Feed(w, card::irPlusMinus5V, t, 20, [](int) { return All(2); });
+    const TRowState after = w.Row(3)->State();
+    QCOMPARE(after.words, QStringLiteral("near the flicker point, reads 1.5 LSB high"));
+    QCOMPARE(after.words.constData(), before.words.constData());
+    QCOMPARE(after.sentence.constData(), before.sentence.constData());
+    QCOMPARE(after.check.constData(), before.check.constData());
+
+    const QLocale original;
+    const auto restore = qScopeGuard([&original] { QLocale::setDefault(original); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    t = Feed(w, card::irPlusMinus5V, t, 1, [](int) { return All(2); });
+    QCOMPARE(w.Row(3)->State().words, QStringLiteral("near the flicker point, reads 1,5 LSB high"));
+    QCOMPARE(w.Row(3)->State().sentence, QStringLiteral("Channel 3: 1,5 LSB high"));
+    QVERIFY(after.check.contains(QLatin1Char('.')));
+    QCOMPARE(w.Row(3)->State().check, QString(after.check).replace(QLatin1Char('.'), QLatin1Char(',')));
+    QLocale::setDefault(original);
+    t = Feed(w, card::irPlusMinus5V, t, 1, [](int) { return All(2); });
+    QCOMPARE(w.Row(3)->State().words, after.words);
+
+    Feed(w, card::irPlusMinus5V, t, 20, [](int) { return All(40); });
+    const TChannelState& s = w.Model().channel(3);
+    QCOMPARE(w.Row(3)->State().words, QString::fromStdString(VerdictText(s)));
+    QCOMPARE(w.Row(3)->State().sentence, QString::fromStdString(RowSentence(3, s)));
+    // The sweeps stop: the window says the card is not being read.
+    QVERIFY(Label(w, "StatusLabel")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!Label(w, "StatusLabel")->isHidden(), 4000);
   }
 
   void oneChannelOffHidesTheSign() {
