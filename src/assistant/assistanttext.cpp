@@ -29,6 +29,17 @@ void AppendWithDirection(TFixedText& text, double value, double wholeFrom, std::
   if (!zero) text << (value > 0 ? " high" : " low");
 }
 
+// The verdicts said without a distance; false for the others.
+bool AppendWithoutDistance(TFixedText& text, TVerdict verdict) {
+  if (verdict == TVerdict::NoReadings)
+    text << kNoReadings;
+  else if (verdict == TVerdict::AtFlicker)
+    text << kAtFlicker;
+  else
+    return false;
+  return true;
+}
+
 template <typename F>
 std::string Written(F&& write) {
   TFixedText text;
@@ -71,27 +82,12 @@ std::string MillivoltText(double distanceMv, std::string_view decimalSeparator) 
 }
 
 void AppendVerdictText(TFixedText& text, const TChannelState& state, std::string_view decimalSeparator) {
-  switch (state.verdict) {
-    case TVerdict::NoReadings:
-      text << kNoReadings;
-      return;
-    case TVerdict::AtFlicker:
-      text << kAtFlicker;
-      return;
-    case TVerdict::Near:
-      text << "near the flicker point, reads ";
-      AppendLsbText(text, state.distanceLsb, decimalSeparator);
-      return;
-    case TVerdict::EndOfScale:
-      text << "at the end of the scale: reads at least ";
-      AppendLsbText(text, state.distanceLsb, decimalSeparator);
-      text << "; the reading will start to move once the pot is close";
-      return;
-    case TVerdict::Far:
-      break;
-  }
-  text << "reads ";
+  if (AppendWithoutDistance(text, state.verdict)) return;
+  const bool pinned = state.verdict == TVerdict::EndOfScale;
+  if (state.verdict == TVerdict::Near) text << "near the flicker point, ";
+  text << (pinned ? "at the end of the scale: reads at least " : "reads ");
   AppendLsbText(text, state.distanceLsb, decimalSeparator);
+  if (pinned) text << "; the reading will start to move once the pot is close";
 }
 
 std::string VerdictText(const TChannelState& state, std::string_view decimalSeparator) {
@@ -101,23 +97,11 @@ std::string VerdictText(const TChannelState& state, std::string_view decimalSepa
 void AppendRowSentence(TFixedText& text, int channel, const TChannelState& state,
                        std::string_view decimalSeparator) {
   text << "Channel " << channel << ": ";
-  switch (state.verdict) {
-    case TVerdict::NoReadings:
-      text << kNoReadings;
-      return;
-    case TVerdict::AtFlicker:
-      text << kAtFlicker;
-      return;
-    case TVerdict::EndOfScale:
-      text << "at least ";
-      AppendLsbText(text, state.distanceLsb, decimalSeparator);
-      text << ", at the end of the scale";
-      return;
-    case TVerdict::Near:
-    case TVerdict::Far:
-      break;
-  }
+  if (AppendWithoutDistance(text, state.verdict)) return;
+  const bool pinned = state.verdict == TVerdict::EndOfScale;
+  if (pinned) text << "at least ";
   AppendLsbText(text, state.distanceLsb, decimalSeparator);
+  if (pinned) text << ", at the end of the scale";
 }
 
 std::string RowSentence(int channel, const TChannelState& state, std::string_view decimalSeparator) {
