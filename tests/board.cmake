@@ -13,3 +13,8 @@ px_add_test(test_board_highlight SOURCES board/test_highlight.cpp LIBS board_fix
 px_add_test(test_board_popup SOURCES board/test_popup.cpp LIBS board_fixture)
 px_add_test(test_board_menus SOURCES board/test_menus.cpp LIBS board_fixture)
 px_add_test(test_board_highlightaccess SOURCES board/test_highlightaccess.cpp LIBS board_fixture)
+# Popups kept on a real X display whose window manager frames them late.
+add_test(NAME test_board_popup_framed
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/under-window-manager.sh 800x600 $<TARGET_FILE:test_board_popup>
+    keptOnTheScreenWithItsFrame)
+set_tests_properties(test_board_popup_framed PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)

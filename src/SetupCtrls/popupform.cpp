@@ -125,6 +125,7 @@ void TPopupForm::Build(TRadioPanel* panel, const QString& caption, int tag, std:
   if (parent)
     move(PopupPlace(parent->pos(), parent->height(), designed.has_value(), designed.value_or(QPoint()),
                     panel != nullptr, panelPos));
+  designedPos_ = pos();
 
   const TPopupLayout layout = PopupLayout(width(), height(), memoHeight);
   PopupStatus = new QStatusBar(this);
@@ -162,7 +163,10 @@ void TPopupForm::KeepWindowOnScreen() {
   placedFrame_ = FrameSize();
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
   const QSize size = OuterSize();
-  const QPoint kept(KeepOnScreen(x(), size.width(), screen.width()), KeepOnScreen(y(), size.height(), screen.height()));
+  // Always from the designed place: kept once already, a window wider than
+  // the screen would be pushed past its other edge.
+  const QPoint kept(KeepOnScreen(designedPos_.x(), size.width(), screen.width()),
+                    KeepOnScreen(designedPos_.y(), size.height(), screen.height()));
   if (kept != pos()) move(kept);
 }
 

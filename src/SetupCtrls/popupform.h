@@ -112,8 +112,9 @@ class TPopupForm : public QWidget {
  private:
   QSize FrameSize() const;
   void setOuterSize(QSize size);
-  // Moves the window back onto the screen where it sticks out, counting its
-  // frame as far as the window system has told it.
+  // Places the window at its designed place, moved back onto the screen
+  // where it sticks out, counting its frame as far as the window system has
+  // told it.
   void KeepWindowOnScreen();
   QPushButton* MakeButton(const char* name, const QString& text, const QRect& place, unsigned anchors);
 
@@ -122,5 +123,8 @@ class TPopupForm : public QWidget {
   // The frame the window was last kept on the screen with; the window
   // system tells the real one only once the window is shown.
   QSize placedFrame_;
+  // Where the board description puts the window, before it is kept on the
+  // screen.
+  QPoint designedPos_;
   bool replacePending_ = false;
 };

@@ -29,6 +29,10 @@ void CentreBoardAt(TBoardFixture& f, QPoint at) {
                    frame);
 }
 
+// Designed places of a popup, and where it ends.
+enum TLeft { NegativeLeft, ZeroLeft, OverflowingLeft };
+enum TEdge { LeftEdge, RightEdge, AsDesigned };
+
 void SendLeave(QWidget* w) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(w, &leave);
@@ -170,6 +174,64 @@ class TestPopup : public QObject {
     QCOMPARE(ad->x() + ad->OuterSize().width(), Screen().width());
     QCOMPARE(ad->y() + ad->OuterSize().height(), Screen().height());
     QCOMPARE(ad->frameGeometry().bottomRight() + QPoint(1, 1), QPoint(Screen().width(), Screen().height()));
+  }
+
+  // The window system tells the frame only once the popup is shown, and the
+  // popup is placed a second time then. That placement keeps the place the
+  // board description gives on the screen with the real frame, once: a
+  // popup wider than the screen that starts left of it ends at the left
+  // edge, not pushed past it by the right-edge rule as well.
+  void keptOnTheScreenWithItsFrame_data() {
+    // widthBeyond: the popup's outer width minus the screen's width.
+    QTest::addColumn<int>("widthBeyond");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("edge");
+    QTest::newRow("narrower, negative left") << -200 << int(NegativeLeft) << int(LeftEdge);
+    QTest::newRow("narrower, zero left") << -200 << int(ZeroLeft) << int(AsDesigned);
+    QTest::newRow("narrower, overflowing left") << -200 << int(OverflowingLeft) << int(RightEdge);
+    QTest::newRow("equal, negative left") << 0 << int(NegativeLeft) << int(LeftEdge);
+    QTest::newRow("equal, zero left") << 0 << int(ZeroLeft) << int(AsDesigned);
+    QTest::newRow("equal, overflowing left") << 0 << int(OverflowingLeft) << int(RightEdge);
+    QTest::newRow("wider, negative left") << 24 << int(NegativeLeft) << int(LeftEdge);
+    QTest::newRow("wider, zero left") << 24 << int(ZeroLeft) << int(RightEdge);
+    QTest::newRow("wider, overflowing left") << 24 << int(OverflowingLeft) << int(RightEdge);
+  }
+  void keptOnTheScreenWithItsFrame() {
+    QFETCH(int, widthBeyond);
+    QFETCH(int, left);
+    QFETCH(int, edge);
+    TBoardFixture f;
+    f.ShowWindow();
+    // Any popup tells the frame that the window system gives a popup, once
+    // a window manager has framed it.
+    f.Highlight("BaseHighlight")->MouseEnter(0);
+    TPopupForm* base = f.Highlight("BaseHighlight")->Popup();
+    QTRY_VERIFY(base->frameGeometry().width() > base->width());
+    const int frameWidth = base->frameGeometry().width() - base->width();
+    base->close();
+
+    const int screen = Screen().width();
+    const int outer = screen + widthBeyond;
+    TRadioPanel* panel = f.Panel("OffsetPanel");
+    panel->resize(outer - frameWidth, panel->height());
+    // Sticking out 30 pixels past either edge of the screen.
+    const int designed = left == NegativeLeft ? -30 : left == ZeroLeft ? 0 : screen - outer + 30;
+    // The popup goes where the panel is designed, moved as far as the
+    // board image has moved since its first paint.
+    panel->move(designed - (f.BoardImage1->x() - f.BoardImage1->DesignedLeft()), panel->y());
+    TBoardHighlight* h = f.Highlight("OffsetHighlight");
+    h->MouseEnter(0);
+    TPopupForm* popup = h->Popup();
+    QTRY_COMPARE(popup->frameGeometry().width(), outer);
+    int expected = edge == LeftEdge ? 0 : edge == RightEdge ? screen - outer : designed;
+    // The offscreen platform will not put a client area left of the
+    // screen: it moves such a window right by its frame's left width.
+    if (expected < 0 && QGuiApplication::platformName() == QLatin1String("offscreen"))
+      expected += popup->geometry().left() - popup->frameGeometry().left();
+    QTRY_COMPARE(popup->frameGeometry().left(), expected);
+    // Placed once with the real frame, it stays there.
+    Settle();
+    QCOMPARE(popup->frameGeometry().left(), expected);
   }
 
   // The first showing gives the focus to the panel, which raises its
