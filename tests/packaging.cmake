@@ -8,3 +8,7 @@ if(NOT PX_SANITIZE)
                    ${CMAKE_BINARY_DIR} $<TARGET_EXISTS:px407-ports>)
   set_tests_properties(test_packaging_deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 endif()
+
+# The programs the README names under build-release/ are built by run.sh.
+add_test(NAME test_packaging_readme_programs
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/readme-programs.sh ${CMAKE_SOURCE_DIR})
