@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "SetupCtrls/boardhighlight.h"
+#include "SetupCtrls/helpform.h"
 #include "SetupCtrls/popupform.h"
 #include "app/mainform.h"
 #include "platform/application.h"
@@ -51,10 +52,15 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// No step of a run waits longer than this for the window system.
+constexpr int kPatienceMs = 10000;
+// A pointer move reaches the program within this, or it was merged away.
+constexpr int kMoveMs = 200;
+
 // Runs the event loop until `done` holds after a paint, and the rest of that
-// update has been delivered.
+// update has been delivered; false if that took longer than `ms`.
 template <typename Done>
-void RunUntilPainted(Done done) {
+bool RunUntilPainted(Done done, int ms = kPatienceMs) {
   struct TWatch : QObject {
     QEventLoop loop;
     Done done;
@@ -68,9 +74,35 @@ void RunUntilPainted(Done done) {
       return false;
     }
   } watch(done);
+  QTimer patience;
+  patience.setSingleShot(true);
+  QObject::connect(&patience, &QTimer::timeout, &watch.loop, &QEventLoop::quit);
+  patience.start(ms);
   qApp->installEventFilter(&watch);
   if (!watch.seen) watch.loop.exec();
   qApp->removeEventFilter(&watch);
+  return watch.seen;
+}
+
+// Runs the event loop until `done` holds; false if it still does not after
+// `ms`.
+template <typename Done>
+bool RunUntil(Done done, int ms = kPatienceMs) {
+  const Clock::time_point start = Clock::now();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done() || MsSince(start) > ms) loop.quit();
+  });
+  poll.start(1);
+  if (!done()) loop.exec();
+  return done();
+}
+
+[[noreturn]] void GiveUp(const char* what) {
+  std::fprintf(stderr, "bench_app_board: %s\n", what);
+  std::fflush(stdout);
+  _exit(1);
 }
 
 bool BoardPainted(const TMainForm& form) {
@@ -84,7 +116,7 @@ int BoardProcess(int argc, char** argv) {
   TApplication app(argc, argv);
   TMainForm form;
   form.showMaximized();
-  RunUntilPainted([&] { return BoardPainted(form); });
+  if (!RunUntilPainted([&] { return BoardPainted(form); })) GiveUp("the board was not painted");
   std::puts("painted");
   std::fflush(stdout);
   _exit(0);
@@ -101,7 +133,7 @@ int BareProcess(int argc, char** argv) {
   photo->setAlignment(Qt::AlignCenter);
   window.setCentralWidget(photo);
   window.showMaximized();
-  RunUntilPainted([] { return true; });
+  if (!RunUntilPainted([] { return true; })) GiveUp("the bare photograph was not painted");
   std::puts("painted");
   std::fflush(stdout);
   _exit(0);
@@ -139,6 +171,26 @@ double TimeProcess(const char* self, const char* mode) {
   return std::strncmp(line, "painted", 7) == 0 ? ms : -1;
 }
 
+// Closes the circle's popup, moves the pointer to `away` and then onto the
+// circle, and times that last move to the popup painted. A window system
+// may merge pointer moves, and then the circle never learns that the
+// pointer left and came back: such a try is dropped and made again.
+double PointAt(TBoardHighlight* circle, QPoint away) {
+  constexpr int kTries = 5;
+  for (int i = 0; i < kTries; ++i) {
+    if (circle->Popup()) circle->Popup()->close();
+    if (!RunUntil([&] { return !circle->Popup() || !circle->Popup()->isVisible(); }, kPatienceMs))
+      GiveUp("a popup did not close");
+    QCursor::setPos(away);
+    RunUntil([&] { return !circle->underMouse(); }, kMoveMs);
+    const Clock::time_point start = Clock::now();
+    QCursor::setPos(circle->mapToGlobal(circle->rect().center()));
+    if (RunUntilPainted([&] { return circle->Popup() && circle->Popup()->isVisible(); }, kPatienceMs / kTries))
+      return MsSince(start);
+  }
+  return -1;
+}
+
 // Pointer onto each group's first circle in turn: the popup's first showing
 // (built then), then a later showing of the same popup.
 void PopupFigures(int argc, char** argv) {
@@ -146,7 +198,18 @@ void PopupFigures(int argc, char** argv) {
   TApplication app(argc, argv);
   TMainForm form;
   form.showMaximized();
-  RunUntilPainted([&] { return BoardPainted(form); });
+  if (!RunUntilPainted([&] { return BoardPainted(form); })) GiveUp("the board was not painted");
+  // The user closes the instructions window, shown soon after the start,
+  // first: under a window manager it may stand over the board's circles,
+  // and the pointer would meet it instead of them.
+  THelpForm* instructions = nullptr;
+  if (!RunUntil([&] {
+        instructions = form.findChild<THelpForm*>();
+        return instructions && instructions->isVisible();
+      }))
+    GiveUp("the instructions window was not shown");
+  instructions->close();
+  if (!RunUntil([&] { return !instructions->isVisible(); })) GiveUp("the instructions window did not close");
   const QPoint away = form.mapToGlobal(QPoint(2, form.height() - 2));
 
   std::vector<double> first, again;
@@ -155,14 +218,9 @@ void PopupFigures(int argc, char** argv) {
     if (seen.contains(circle->Title())) continue;
     seen << circle->Title();
     for (std::vector<double>* figures : {&first, &again}) {
-      QCursor::setPos(away);
-      QApplication::processEvents();
-      if (circle->Popup()) circle->Popup()->close();
-      QApplication::processEvents();
-      const Clock::time_point start = Clock::now();
-      QCursor::setPos(circle->mapToGlobal(circle->rect().center()));
-      RunUntilPainted([&] { return circle->Popup() && circle->Popup()->isVisible(); });
-      figures->push_back(MsSince(start));
+      const double ms = PointAt(circle, away);
+      if (ms < 0) GiveUp(qPrintable(QStringLiteral("the popup of \"%1\" was not shown").arg(circle->Title())));
+      figures->push_back(ms);
     }
   }
   std::printf("popup_first_showing_median: %.2f ms\n", Median(first));
