@@ -10,9 +10,6 @@
 // its first complete paint is done and ends.
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
-#include <QLabel>
-#include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -28,16 +25,11 @@
 #include "SetupCtrls/helpform.h"
 #include "SetupCtrls/popupform.h"
 #include "app/mainform.h"
+#include "barephoto.h"
 #include "platform/application.h"
-#include "platform/jpeg.h"
 #include "portio/simulatedcard.h"
 
 extern char** environ;
-
-// The program's pictures, compiled into its library.
-static void LoadProgramResources() {
-  Q_INIT_RESOURCE(assets);
-}
 
 namespace {
 
@@ -124,15 +116,9 @@ int BoardProcess(int argc, char** argv) {
 
 int BareProcess(int argc, char** argv) {
   QApplication app(argc, argv);
-  LoadProgramResources();
-  QFile file(QStringLiteral(":/assets/px407-board.jpg"));
-  if (!file.open(QIODevice::ReadOnly)) return 1;
-  QMainWindow window;
-  auto* photo = new QLabel(&window);
-  photo->setPixmap(QPixmap::fromImage(DecodeJpeg(file.readAll())));
-  photo->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(photo);
-  window.showMaximized();
+  const std::unique_ptr<QMainWindow> window = MakeBarePhotoWindow();
+  if (!window) return 1;
+  window->showMaximized();
   if (!RunUntilPainted([] { return true; })) GiveUp("the bare photograph was not painted");
   std::puts("painted");
   std::fflush(stdout);

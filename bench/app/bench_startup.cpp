@@ -1,13 +1,15 @@
 // Time from entering main to the main window's first complete paint, and the
-// main window against a bare main window of the same size, in the same run.
-#include <QMainWindow>
+// main window against a bare main window of the same size showing the same
+// photograph, in the same run.
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/mainform.h"
+#include "barephoto.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
 
@@ -79,7 +81,11 @@ int main(int argc, char** argv) {
       return w;
     }));
     bare.push_back(ShowToPaint([&] {
-      auto w = std::make_unique<QMainWindow>();
+      auto w = MakeBarePhotoWindow();
+      if (!w) {
+        std::fprintf(stderr, "bench_app_startup: the photograph could not be read\n");
+        std::exit(1);
+      }
       w->resize(size);
       w->setWindowState(Qt::WindowMaximized);
       return w;
@@ -87,7 +93,7 @@ int main(int argc, char** argv) {
   }
   const double f = Median(form), b = Median(bare);
   std::printf("mainform_create_to_first_paint: %.3f ms\n", f);
-  std::printf("bare_mainwindow_create_to_first_paint: %.3f ms\n", b);
-  std::printf("mainform_vs_bare_ratio: %.2f\n", f / b);
+  std::printf("bare_photo_window_create_to_first_paint: %.3f ms\n", b);
+  std::printf("mainform_vs_bare_photo_ratio: %.2f\n", f / b);
   return 0;
 }
