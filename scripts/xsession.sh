@@ -14,6 +14,25 @@ wait_for() {
   return 1
 }
 
+# Prints COMMAND's output once it has stayed the same over two periods of
+# PERIOD seconds in a row; false if it still changes after SECONDS.
+wait_unchanged() {
+  local seconds=$1 period=$2; shift 2
+  local deadline=$((SECONDS + seconds)) previous current same=0
+  previous=$("$@" 2>/dev/null)
+  while ((SECONDS <= deadline)); do
+    sleep "$period"
+    current=$("$@" 2>/dev/null)
+    if [[ "$current" == "$previous" ]]; then
+      ((++same < 2)) && continue
+      printf '%s\n' "$current"
+      return 0
+    fi
+    same=0 previous=$current
+  done
+  return 1
+}
+
 # The first visible window whose title matches, or nothing. xdotool's X
 # errors (a window gone between listing and asking) are not ours to show.
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
@@ -21,6 +40,37 @@ window_shown() { [[ -n "$(visible_window "$1")" ]]; }
 window_gone() { [[ -z "$(visible_window "$1")" ]]; }
 display_ready() { xdpyinfo >/dev/null 2>&1; }
 window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# True while one of the program's menus (or another popup of its, such as
+# a box's open list) is open: it is the shown window that the window
+# manager does not frame (override-redirect).
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+active_window_is() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
+
+# Chooses a menu entry through the keyboard in WINDOW: Alt+MENU opens the
+# menu, ENTRY chooses the entry once the menu is open. The window system may
+# tell the program that its window is active only after the key has come,
+# and the key then misses the menu: it is pressed again, a few times. False
+# when the menu did not open.
+choose_from_menu() {
+  local window=$1 menu=$2 entry=$3 attempt
+  for ((attempt = 1; attempt <= 5; attempt++)); do
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for 5 active_window_is "$window" || continue
+    xdotool key "alt+$menu" >/dev/null 2>&1 || true
+    if wait_for 2 menu_open; then
+      xdotool key "$entry" >/dev/null 2>&1 || true
+      return 0
+    fi
+  done
+  return 1
+}
 
 # Starts Xvfb on a display number it picks itself (it tells it on a pipe, so
 # no other server, nor one still shutting down, can be taken for ours) and

@@ -22,7 +22,7 @@ program=${1:?program}
 atspi=${2:?atspi.py}
 scenario=${3:?card, nocard or exit}
 py=/usr/bin/python3
-for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session dbus-send; do
+for tool in Xvfb xdotool xdpyinfo xprop xwininfo openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no at-spi-bus-launcher"; exit 77; }
@@ -52,12 +52,19 @@ start_accessibility_bus || exit 1
 start_window_manager || exit 1
 
 a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
-# Waits up to $1 tenths of a second for a command to succeed.
-until_ok() {
-  local tries=$1; shift
-  for _ in $(seq "$tries"); do "$@" && return 0; kill -0 "$app" 2>/dev/null || fail "the program ended"; sleep 0.1; done
-  return 1
+# Waits up to $1 seconds for a command to succeed while the program runs.
+running_and() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended"
+  "$@"
 }
+until_ok() {
+  local seconds=$1; shift
+  wait_for "$seconds" running_and "$@"
+}
+# The readings run on a timer of a tenth of a second; lines that stay the
+# same over two such periods (and the time one reading from outside takes)
+# have stopped changing.
+period=0.2
 popup="Check Calibration"
 click_button() {  # click_button NAME: a real pointer click on the popup's button
   local x y
@@ -82,15 +89,15 @@ esac
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" & app=$!
 
 main=""
-until_ok 200 eval 'main=$(xdotool search --onlyvisible --name "^Setup$" 2>/dev/null | head -1); [[ -n $main ]]' ||
+until_ok 20 eval 'main=$(xdotool search --onlyvisible --name "^Setup$" 2>/dev/null | head -1); [[ -n $main ]]' ||
   fail "no main window appeared"
 # The Calibration menu exists once the board's first paint has built it.
-until_ok 200 a11y showing Setup "menu item" Calibration || fail "no Calibration menu on the accessibility bus"
+until_ok 20 a11y showing Setup "menu item" Calibration || fail "no Calibration menu on the accessibility bus"
 # The instructions window opens by itself shortly after start-up; once it
 # is there, nothing else takes the keyboard from the main window.
-until_ok 300 eval '[[ -n $(xdotool search --onlyvisible --name "^Instructions for " 2>/dev/null) ]]' ||
+until_ok 30 eval '[[ -n $(xdotool search --onlyvisible --name "^Instructions for " 2>/dev/null) ]]' ||
   fail "the instructions window did not open"
-sleep 0.5
+wait_until_painted || echo "the screen kept changing; going on"
 
 if [[ $scenario == nocard ]]; then
   bench=$(xdotool search --onlyvisible --name "^PX-407 practice card$" 2>/dev/null | head -1)
@@ -98,28 +105,24 @@ if [[ $scenario == nocard ]]; then
   xdotool windowactivate --sync "$bench" 2>/dev/null
   xdotool key alt+i
   slot=(showing "PX-407 practice card" "check box" "Card in its slot")
-  until_ok 30 eval 'a11y "${slot[@]}" && ! a11y "${slot[@]}" checked' || fail "alt+i did not take the card out"
+  until_ok 3 eval 'a11y "${slot[@]}" && ! a11y "${slot[@]}" checked' || fail "alt+i did not take the card out"
   echo "the card is out of its slot"
 fi
 
 # Calibration, Check Calibration: alt+c, then the entry's accelerator.
 for _ in 1 2 3; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key alt+c
-  sleep 0.3
-  xdotool key c
-  until_ok 30 a11y showing "$popup" "push button" Start && break
+  choose_from_menu "$main" c c && until_ok 3 a11y showing "$popup" "push button" Start && break
   xdotool key Escape
 done
 a11y showing "$popup" "push button" Start || fail "the Check Calibration popup did not open with its Start button"
 echo "Check Calibration is open"
 
 click_button Start
-until_ok 50 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
+until_ok 5 a11y showing "$popup" "push button" Stop || fail "Start did not turn into Stop"
 
 if [[ $scenario == card || $scenario == exit ]]; then
   first=""
-  until_ok 50 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
+  until_ok 5 eval 'first=$(sweep)' || fail "no eight channel lines: $(a11y lines "$popup")"
   echo "first sweep:"; echo "$first"
   # The calibrator starts at 0 V on all eight inputs; a fresh card is off
   # by a few steps at most.
@@ -130,7 +133,7 @@ for line in sys.argv[1].splitlines():
     assert abs(value) < 0.1, line
 EOF
   later=""
-  until_ok 50 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"
+  until_ok 5 eval 'later=$(sweep) && [[ $later != "$first" ]]' || fail "the readings did not change between sweeps"
   echo "a later sweep:"; echo "$later"
 fi
 if [[ $scenario == exit ]]; then
@@ -138,13 +141,13 @@ if [[ $scenario == exit ]]; then
   echo "reading; File, Exit now"
 elif [[ $scenario == card ]]; then
   click_button Stop
-  until_ok 50 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
-  stopped=$(sweep); sleep 0.5
-  [[ $(sweep) == "$stopped" ]] || fail "the readings went on after Stop"
+  until_ok 5 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
+  stopped=$(wait_unchanged 10 "$period" sweep) || fail "the readings went on after Stop"
+  [[ -n $stopped ]] || fail "no eight channel lines after Stop: $(a11y lines "$popup")"
   echo "stopped"
 else
   box=""
-  until_ok 50 eval 'box=$(xdotool search --onlyvisible --name "^Total A/D failure$" 2>/dev/null | head -1); [[ -n $box ]]' ||
+  until_ok 5 eval 'box=$(xdotool search --onlyvisible --name "^Total A/D failure$" 2>/dev/null | head -1); [[ -n $box ]]' ||
     fail "no total-failure box"
   echo "the total-failure box is open"
   lines=$(sweep) || fail "no eight channel lines: $(a11y lines "$popup")"
@@ -155,19 +158,16 @@ else
   # Cancel is the box's default button.
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Return
-  until_ok 50 a11y showing "$popup" "push button" Start || fail "Cancel did not turn the button back into Start"
-  sleep 0.5
-  [[ -z $(xdotool search --onlyvisible --name "^Total A/D failure$" 2>/dev/null) ]] || fail "the box came back after Cancel"
+  until_ok 5 a11y showing "$popup" "push button" Start || fail "Cancel did not turn the button back into Start"
+  shown=$(wait_unchanged 10 "$period" visible_window "^Total A/D failure$") || fail "the box kept coming and going"
+  [[ -z $shown ]] || fail "the box came back after Cancel"
   echo "cancelled"
 fi
 
 # File, Exit.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key alt+f
-sleep 0.3
-xdotool key e
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "File, Exit did not end the program"
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+choose_from_menu "$main" f e || fail "the File menu did not open"
+wait_for 10 program_ended || fail "File, Exit did not end the program"
 wait "$app"; status=$?
 echo "exit status $status"
 [[ $status -eq 0 ]]

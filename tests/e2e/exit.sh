@@ -4,7 +4,7 @@
 # and expects the program to end with status 0. Waits on window states only.
 set -u
 program=${1:?program}
-for tool in Xvfb xdotool xdpyinfo xprop openbox import; do
+for tool in Xvfb xdotool xdpyinfo xprop xwininfo openbox import; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 source "$(dirname "$0")/../../scripts/xsession.sh"
@@ -13,7 +13,6 @@ say() { echo "$*"; }
 fail() { echo "$*"; exit 1; }
 program_alive() { kill -0 "$app" 2>/dev/null; }
 program_ended() { ! program_alive; }
-main_active() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$main" ]]; }
 
 app=""; wm_pid=""; xvfb_pid=""
 trap 'stop_session "$app" "$wm_pid" "$xvfb_pid"' EXIT
@@ -42,11 +41,7 @@ wait_until_painted || true
 # File, Exit: Alt+F opens the menu, E chooses Exit. Keys go through the
 # keyboard to the focused window; retried while the program still runs.
 for ((attempt = 1; attempt <= 5; attempt++)); do
-  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-  wait_for 5 main_active || continue
-  xdotool key alt+f >/dev/null 2>&1 || true
-  wait_until_painted || true
-  xdotool key e >/dev/null 2>&1 || true
+  choose_from_menu "$main" f e || continue
   wait_for 10 program_ended && break
   xdotool key Escape Escape >/dev/null 2>&1 || true
 done

@@ -57,10 +57,7 @@ on_screen() {
 }
 
 choose() {  # $1: menu accelerator, $2: entry accelerator
-  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-  xdotool key "alt+$1"
-  sleep 0.3
-  xdotool key "$2"
+  choose_from_menu "$main" "$1" "$2" || echo "the menu alt+$1 did not open"
 }
 
 "$program" & app=$!
