@@ -17,7 +17,7 @@ set -u
 program=${1:?program}
 atspi=${2:?atspi.py}
 py=/usr/bin/python3
-for tool in Xvfb xdotool xdpyinfo xprop openbox dbus-run-session dbus-send import; do
+for tool in Xvfb xdotool xdpyinfo xprop xwininfo openbox dbus-run-session dbus-send import; do
   command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "no at-spi-bus-launcher"; exit 77; }
@@ -86,12 +86,7 @@ geometry() {  # geometry TITLE: x y w h of the visible window's frame
   xdotool getwindowgeometry --shell "$w" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}'
 }
 menu() {  # menu KEY: Calibration, then the entry's accelerator
-  local main
-  main=$(visible_window '^Setup$')
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key alt+c
-  sleep 0.3
-  xdotool key "$1"
+  choose_from_menu "$(visible_window '^Setup$')" c "$1"
 }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" & app=$!
@@ -199,12 +194,9 @@ fi
 
 click "$popup" "push button" Stop
 until_ok 50 a11y showing "$popup" "push button" Start || fail "Stop did not turn into Start"
-xdotool windowactivate --sync "$(visible_window '^Setup$')" 2>/dev/null
-xdotool key alt+f
-sleep 0.3
-xdotool key e
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "File, Exit did not end the program"
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
+choose_from_menu "$(visible_window '^Setup$')" f e || fail "the File menu did not open"
+wait_for 10 program_ended || fail "File, Exit did not end the program"
 wait "$app"; status=$?
 echo "exit status $status; screenshots in $shots"
 [[ $status -eq 0 ]]
