@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -37,6 +39,9 @@ constexpr double kSweepMs = 100;
 constexpr int kRememberedActions = 25;
 // The calibrator's output on all eight inputs when the session starts.
 constexpr double kCalibratorVolts = 1.25;
+// How long a modal dialog an action opened stays before the user cancels it.
+constexpr int kDialogPatienceMs = 20;
+constexpr int kFirstWaitMs = 20;
 
 // What the user may type: hexadecimal digits, the rest of the keyboard and
 // a few characters from beyond it.
@@ -63,6 +68,13 @@ TSession::TSession(quint64 seed)
         return mb::IDOK;
       }) {
   practice_ = &dynamic_cast<TPracticeCard&>(card_->Watched());
+  QObject::connect(&dialogCanceller_, &QTimer::timeout, [this] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++cancelledDialogs_;
+      dialog->reject();
+    }
+  });
+  dialogCanceller_.start(kDialogPatienceMs);
   practice_->setCalibratorVolts(kCalibratorVolts);
   QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomLeft() + QPoint(2, -2));
   form_ = new TMainForm;
@@ -73,6 +85,15 @@ TSession::TSession(quint64 seed)
   watch_ = std::make_unique<TSessionWatch>(form_);
   form_->showMaximized();
   if (!QTest::qWaitForWindowActive(form_)) qWarning("the main window did not become active");
+  // As at every start, the event loop waits for the first time, which builds
+  // the instructions and support windows, and the first tick shows the
+  // instructions; the session's own sweeps come after. (A modal dialog's
+  // loop would otherwise be the first to wait, and the next sweep would
+  // show the instructions instead of reading.)
+  QEventLoop firstWait;
+  QTimer::singleShot(kFirstWaitMs, &firstWait, &QEventLoop::quit);
+  firstWait.exec();
+  form_->SetSup->CalibTick();
   // The practice card's window belongs to the main window, as in px407-demo:
   // its jumpers, switch, pots, buttons and boxes are in reach of the session.
   bench_ = new TPracticeWindow(*practice_, form_);
@@ -539,13 +560,14 @@ QString TSession::Fault(bool afterSweep) {
 QString TSession::Summary() const {
   return QStringLiteral(
              "%1 actions, %2 option states, %3 sweeps, %4 total-failure boxes, %5 File-Exit choices, %6 port "
-             "accesses")
+             "accesses, %7 dialogs cancelled")
              .arg(actions_)
              .arg(states_.size())
              .arg(sweeps_)
              .arg(failureBoxes_)
              .arg(exits_)
-             .arg(card_->Accesses()) +
+             .arg(card_->Accesses())
+             .arg(cancelledDialogs_) +
          QStringLiteral("; by kind: ") + Kinds();
 }
 

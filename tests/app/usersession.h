@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <random>
@@ -81,6 +82,10 @@ class TSession {
   TPracticeWindow* bench_ = nullptr;
   std::unique_ptr<TSessionWatch> watch_;
   TTimerStop timerStop_;
+  // Cancels a modal dialog an action opened (a file dialog), as the user's
+  // Escape would: its own event loop would otherwise wait for ever.
+  QTimer dialogCanceller_;
+  int cancelledDialogs_ = 0;
   QList<TMenuItem*> menuItems_;
   std::deque<QString> last_;
   QMap<QString, int> kinds_;
