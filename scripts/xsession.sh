@@ -108,6 +108,18 @@ start_accessibility_bus() {
   say "accessibility bus is up"
 }
 
+# The session of a test that reads the program over AT-SPI: a display of
+# the given size, the accessibility bus and a window manager (the main
+# window's start-up work waits for its first activation, which takes one).
+# Sets app (empty until the caller starts the program), bus_pid, wm_pid and
+# xvfb_pid, and ends them all when the script exits.
+start_accessible_session() {
+  app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
+  trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
+  unset QT_QPA_PLATFORM
+  start_display "$1" && start_accessibility_bus && start_window_manager
+}
+
 # Ends the given processes and waits (at most 5 s) for the X server to be
 # gone, so that a following run starts clean.
 stop_session() {

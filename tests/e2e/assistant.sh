@@ -41,12 +41,7 @@ fail() {
 }
 source "$(dirname "$0")/../../scripts/xsession.sh"
 say() { echo "$*"; }
-app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
-trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
-unset QT_QPA_PLATFORM
-start_display 1280x1024x24 || exit 1
-start_accessibility_bus || exit 1
-start_window_manager || exit 1
+start_accessible_session 1280x1024x24 || exit 1
 
 a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
 until_ok() {  # until_ok TENTHS COMMAND...: polls, bounded

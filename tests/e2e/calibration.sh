@@ -42,14 +42,7 @@ fail() {
 }
 source "$(dirname "$0")/../../scripts/xsession.sh"
 say() { echo "$*"; }
-app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
-trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
-unset QT_QPA_PLATFORM
-start_display 1024x768x24 || exit 1
-start_accessibility_bus || exit 1
-# The main window's start-up work waits for its first activation, which
-# takes a window manager.
-start_window_manager || exit 1
+start_accessible_session 1024x768x24 || exit 1
 
 a11y() { timeout 10 "$py" "$atspi" "$app" "$@" 2>/dev/null; }
 # Waits up to $1 seconds for a command to succeed while the program runs.
