@@ -114,7 +114,7 @@ def activate(title):
 def window_opens(title, role="frame"):
     """Waits for the window and checks that it is announced as a window."""
     window = wait_for(lambda: popup(title), "the %s window" % title)
-    expect("role of %s" % title, window.getRoleName(), role)
+    expect("role of %s" % title, lambda: window.getRoleName(), role)
     return window
 
 
@@ -137,7 +137,7 @@ def from_menu(menu, letter, title):
 def open_setting(letter, title):
     """Opens a setting's popup from the Settings menu by its accelerator."""
     window = from_menu("alt+s", letter, title)
-    expect("role of %s" % title, window.getRoleName(), "frame")
+    expect("role of %s" % title, lambda: window.getRoleName(), "frame")
     return window
 
 
@@ -185,7 +185,18 @@ def act(a, *wanted):
     fail("%s offers %s, not %s" % (a.name, names, wanted))
 
 
-def expect(what, actual, wanted):
+def expect(what, read, wanted, seconds=5):
+    """Reads a state until it is the wanted one, for a bounded time: the
+    program may still be answering the last key or action."""
+    end = time.time() + seconds
+    while True:
+        try:
+            actual = read()
+        except Exception as error:  # an object still being made or replaced
+            actual = error
+        if actual == wanted or time.time() >= end:
+            break
+        pump(0.05)
     print("%-28s %s" % (what + ":", actual))
     if actual != wanted:
         fail("%s is %r, expected %r" % (what, actual, wanted))
@@ -202,7 +213,7 @@ wait_for(lambda: find(application(), "frame", "Setup"), "the main window")
 window_opens(PRACTICE)
 window_opens("Instructions for Settings utility")
 tech = from_menu("alt+h", "t", "Technical Support")
-expect("role of Technical Support", tech.getRoleName(), "frame")
+expect("role of Technical Support", lambda: tech.getRoleName(), "frame")
 act(find(tech, "push button", "Close"), "Press")
 wait_for(lambda: not popup("Technical Support"), "the Technical Support window to close")
 
@@ -211,7 +222,7 @@ wait_for(lambda: not popup("Technical Support"), "the Technical Support window t
 main = find(application(), "frame", "Setup")
 rings = pyatspi.findAllDescendants(
     main, lambda a: a is not None and a.getRoleName() == "push button" and a.description.split(",")[0] in KINDS)
-expect("rings", sorted((r.name, r.description) for r in rings), RINGS)
+expect("rings", lambda: sorted((r.name, r.description) for r in rings), RINGS)
 for ring in rings:
     actions = ring.queryAction()
     if [actions.getName(i) for i in range(actions.nActions)] != ["Press"]:
@@ -219,10 +230,10 @@ for ring in rings:
     if ring.getState().contains(pyatspi.STATE_FOCUSABLE):
         fail("the %s ring takes the keyboard focus" % ring.name)
 timer = [r for r in rings if r.name == "Timer 0 Clock"][0]
-expect("Timer 0 Clock ring expanded", timer.getState().contains(pyatspi.STATE_EXPANDED), False)
+expect("Timer 0 Clock ring expanded", lambda: timer.getState().contains(pyatspi.STATE_EXPANDED), False)
 act(timer, "Press")
 timer_popup = window_opens("Timer 0 Clock")
-expect("Timer 0 Clock ring expanded", timer.getState().contains(pyatspi.STATE_EXPANDED), True)
+expect("Timer 0 Clock ring expanded", lambda: timer.getState().contains(pyatspi.STATE_EXPANDED), True)
 act(find(timer_popup, "push button", "Done"), "Press")
 wait_for(lambda: not popup("Timer 0 Clock"), "the Timer 0 Clock popup to close")
 wait_for(lambda: not timer.getState().contains(pyatspi.STATE_EXPANDED), "the Timer 0 Clock ring to go out")
@@ -235,24 +246,24 @@ channels = {n: find(irq, "check box", "IRQ %d" % n) for n in range(2, 8)}
 if not all(channels.values()):
     fail("the IRQ popup lacks channel jumpers: %s" % [n for n, a in channels.items() if not a])
 source = find(irq, "push button", "IRQ source jumper")
-expect("IRQ 2 to 7 at entry", [a.description for a in channels.values()], ["not installed"] * 6)
-expect("IRQ source jumper at entry", source.description, "open")
+expect("IRQ 2 to 7 at entry", lambda: [a.description for a in channels.values()], ["not installed"] * 6)
+expect("IRQ source jumper at entry", lambda: source.description, "open")
 events.clear()
 key("Tab")  # from the panel to its first box, the channel
 key("Down", "Down", "Down", "Down")  # None -> IRQ5
-expect("IRQ 5 after IRQ5 picked", checked(channels[5]), True)
-expect("closed channel jumpers", [n for n, a in channels.items() if checked(a)], [5])
-expect("IRQ source jumper", source.description, "EOC")
+expect("IRQ 5 after IRQ5 picked", lambda: checked(channels[5]), True)
+expect("closed channel jumpers", lambda: [n for n, a in channels.items() if checked(a)], [5])
+expect("IRQ source jumper", lambda: source.description, "EOC")
 announced("object:state-changed:checked", "IRQ 5")
 announced("object:property-change:accessible-description", "IRQ source jumper")
 print("announced: IRQ 5 checked, IRQ source jumper description")
 
 act(channels[3], "Toggle")
-expect("closed after IRQ 3 clicked", [n for n, a in channels.items() if checked(a)], [3])
+expect("closed after IRQ 3 clicked", lambda: [n for n, a in channels.items() if checked(a)], [3])
 key("Tab")  # on to the source
 key("Up", "Up")  # End Of Conversion -> None
-expect("closed after source None", [n for n, a in channels.items() if checked(a)], [])
-expect("IRQ source jumper", source.description, "open")
+expect("closed after source None", lambda: [n for n, a in channels.items() if checked(a)], [])
+expect("IRQ source jumper", lambda: source.description, "open")
 
 # Digital I/O: eight line jumpers named by their labels; the direction
 # buttons move them.
@@ -260,22 +271,22 @@ dio = open_setting("d", "Digital I/O")
 lines = {k: find(dio, "check box", "D%d" % k) for k in range(8)}
 if not all(lines.values()):
     fail("the digital I/O popup lacks line jumpers")
-expect("D0 to D7 at entry", [a.description for a in lines.values()], ["not installed"] * 8)
+expect("D0 to D7 at entry", lambda: [a.description for a in lines.values()], ["not installed"] * 8)
 act(find(dio, "radio button", "D3 Input"), "Press")
-expect("D3 after Input", lines[3].description, "installed")
-expect("installed lines", [k for k, a in lines.items() if checked(a)], [3])
+expect("D3 after Input", lambda: lines[3].description, "installed")
+expect("installed lines", lambda: [k for k, a in lines.items() if checked(a)], [3])
 act(lines[6], "Toggle")
-expect("D6 Input button after D6 clicked", checked(find(dio, "radio button", "D6 Input")), True)
+expect("D6 Input button after D6 clicked", lambda: checked(find(dio, "radio button", "D6 Input")), True)
 act(find(dio, "radio button", "D3 Output"), "Press")
-expect("installed lines", [k for k, a in lines.items() if checked(a)], [6])
+expect("installed lines", lambda: [k for k, a in lines.items() if checked(a)], [6])
 
 # Base address: the switch says its address and levers as the text changes.
 base = open_setting("b", "Base Address")
 switch = find(base, "image", "Base address switch")
-expect("switch at entry", switch.description, "200: A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off")
+expect("switch at entry", lambda: switch.description, "200: A3 on, A4 on, A5 on, A6 on, A7 on, A8 on, A9 off")
 key("Tab")  # from the panel to the edit
 key("ctrl+a", "3", "a", "8")
-expect("switch after 3a8", switch.description, "3A8: A3 off, A4 on, A5 off, A6 on, A7 off, A8 off, A9 off")
+expect("switch after 3a8", lambda: switch.description, "3A8: A3 off, A4 on, A5 off, A6 on, A7 off, A8 off, A9 off")
 announced("object:property-change:accessible-description", "Base address switch")
 print("announced: Base address switch description")
 
@@ -287,7 +298,7 @@ span = find(card, "push button", "Span jumper, 5V or 10V")
 bank = find(card, "panel", "Card address switch")
 if not (polarity and span and bank):
     fail("the practice card lacks its jumpers or its switch")
-expect("practice pots", [find(card, "dial", "RP%d" % n) is not None for n in (1, 2, 3)], [True] * 3)
+expect("practice pots", lambda: [find(card, "dial", "RP%d" % n) is not None for n in (1, 2, 3)], [True] * 3)
 press_until(card, ["Tab"], "the focus on the polarity jumper",
             lambda: has_focus(card, "push button", polarity.name), 20)
 press_until(card, ["space"], "the polarity jumper on BIP", lambda: polarity.description == "BIP")
@@ -296,7 +307,7 @@ wait_for(lambda: has_focus(card, "push button", span.name), "the focus on the sp
 press_until(card, ["Return"], "the span jumper on 10V", lambda: span.description == "10V")
 key("Tab", settle=0.1)
 levers = [bank.getChildAtIndex(i) for i in range(bank.childCount)]
-expect("practice switch levers", [lever.name for lever in levers], ["A%d" % n for n in range(3, 10)])
+expect("practice switch levers", lambda: [lever.name for lever in levers], ["A%d" % n for n in range(3, 10)])
 key(*["Left"] * len(levers), settle=0.1)  # to the first lever
 wait_for(lambda: has_focus(bank, "check box", levers[0].name), "the focus on the first lever", 3)
 for i, lever in enumerate(levers):
@@ -306,9 +317,9 @@ for i, lever in enumerate(levers):
     on = lever.name not in ("A8", "A9")  # 300 hex
     press_until(bank, ["space"], "lever %s %s" % (lever.name, "on" if on else "off"),
                 lambda: checked(lever) == on, 1)
-expect("practice polarity jumper", polarity.description, "BIP")
-expect("practice span jumper", span.description, "10V")
-expect("practice switch", bank.description, "300: A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off")
+expect("practice polarity jumper", lambda: polarity.description, "BIP")
+expect("practice span jumper", lambda: span.description, "10V")
+expect("practice switch", lambda: bank.description, "300: A3 on, A4 on, A5 on, A6 on, A7 on, A8 off, A9 off")
 if not find(card, "label", "Address switch: 300 hex"):
     fail("the practice card does not show 300 hex")
 print("PASS")

@@ -23,12 +23,7 @@ fi
 source "$here/../../scripts/xsession.sh"
 say() { echo "$*"; }
 fail() { echo "$*"; exit 1; }
-app=""; wm_pid=""; xvfb_pid=""; bus_pid=""
-trap 'stop_session "$app" "$bus_pid" "$wm_pid" "$xvfb_pid"' EXIT
-unset QT_QPA_PLATFORM
-start_display 1280x1024x24
-start_accessibility_bus
-start_window_manager
+start_accessible_session 1280x1024x24 || exit 1
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" >/dev/null 2>&1 & app=$!
